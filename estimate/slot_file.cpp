@@ -1,0 +1,58 @@
+#include "estimate/slot_file.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "shell/error.h"
+#include "shell/file_io.h"
+
+namespace kvarvin {
+namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "slot records are stored in the machine's own little-endian order");
+
+std::string fileName(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+}  // namespace
+
+void writeSlotFile(const std::filesystem::path& path, const SlotValues& slots) {
+    std::array<char, kSlotFileSize> bytes{};
+    for (int k = 1; k <= kSlotCount; ++k)
+        std::memcpy(bytes.data() + 8 * k, &slots[k], 8);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), bytes.size());
+    out.close();
+    if (!out)
+        throw Error("Не удалось записать файл " + fileName(path) + ".");
+}
+
+SlotValues readSlotFile(const std::filesystem::path& path) {
+    const auto bytes = readFileBytes(path);
+    if (!bytes || bytes->size() < kSlotFileSize) {
+        throw Error("Файл " + fileName(path) + " не найден или повреждён.");
+    }
+    SlotValues slots{};
+    for (int k = 1; k <= kSlotCount; ++k)
+        std::memcpy(&slots[k], bytes->data() + 8 * k, 8);
+    return slots;
+}
+
+void CreateSlotFiles(const std::filesystem::path& folder) {
+    writeSlotFile(folder / kEstimateFileName, SlotValues{});
+    writeSlotFile(folder / kLastResultFileName, SlotValues{});
+}
+
+void deleteWorkingFiles(const std::filesystem::path& folder) {
+    for (const char* name : {kEstimateFileName, kLastResultFileName, kResultFileName}) {
+        std::error_code ignored;
+        std::filesystem::remove(folder / name, ignored);
+    }
+}
+
+}  // namespace kvarvin

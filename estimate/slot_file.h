@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+
+namespace kvarvin {
+
+// A slot file is 26 records of 8 bytes, each an IEEE 754 double, little-endian; record 0 is
+// unused (zero) and records 1-25 are the slots.
+inline constexpr int kSlotCount = 25;
+inline constexpr std::size_t kSlotFileSize = (kSlotCount + 1) * 8;
+using SlotValues = std::array<double, kSlotCount + 1>;
+
+inline constexpr const char* kLastResultFileName = "Rez1bl.txt";
+inline constexpr const char* kEstimateFileName = "Rez1ob.txt";
+inline constexpr const char* kResultFileName = "Rez1b.txt";
+
+// Writes a complete slot file (record 0 written as zero). Throws Error on failure.
+void writeSlotFile(const std::filesystem::path& path, const SlotValues& slots);
+
+// Reads a complete slot file; a missing, short or unreadable file throws Error.
+SlotValues readSlotFile(const std::filesystem::path& path);
+
+// Start of a run: the estimate and the last result, in that order, hold 25 zero slots.
+void CreateSlotFiles(const std::filesystem::path& folder);
+
+// End of a run: the estimate, the last result and the report are removed; absent ones are
+// ignored.
+void deleteWorkingFiles(const std::filesystem::path& folder);
+
+}  // namespace kvarvin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <exception>
+#include <utility>
+
+namespace kvarvin {
+
+// Everything that leaves the process or waits for a person goes through here, so that tests
+// can answer it without a screen, a browser or a sound card.
+class PlatformServices {
+  public:
+    virtual ~PlatformServices() = default;
+
+    // A modal information box with one OK button, its top-left corner at `topLeft` (screen).
+    virtual void showInformation(const QString& text, QPoint topLeft) = 0;
+    // The error box that every handler reports its failure in.
+    virtual void showError(const QString& text) = 0;
+    // Hands a web address to the browser; failures are ignored.
+    virtual void openAddress(const QString& address) = 0;
+    // Plays the click sound and returns when it has finished. Throws Error("Cannot read
+    // MyWave") when the sound cannot be loaded.
+    virtual void click() = 0;
+};
+
+// Runs a handler body; whatever it throws is shown in the error box instead of reaching the
+// event loop. Returns false when the body failed.
+template <class Body>
+bool runHandler(PlatformServices& platform, Body&& body) {
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (const std::exception& e) {
+        platform.showError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        platform.showError(QStringLiteral("Непредвиденная ошибка."));
+    }
+    return false;
+}
+
+}  // namespace kvarvin

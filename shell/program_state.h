@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "calc/measurement_inputs.h"
+#include "shell/program_settings.h"
+
+namespace kvarvin {
+
+// What the program version reads on the start page and what the drawing window compares with
+// the published version date.
+inline constexpr const char* kProgramVersionText = "V.7.17";
+inline constexpr const char* kProgramVersionDate = "17.03.2023";
+
+// All state shared by the windows for one run; owned by the main window.
+struct ProgramState {
+    std::filesystem::path folder;  // the program folder: every file lives here
+    ProgramSettings settings;
+    MeasurementInputs inputs;
+    // Which calculation the drawing window draws: 1 room, 2 ceiling, 3 grid ceiling, 4 wall.
+    int lastCalculationKind = 0;
+    bool contentRefreshFailed = false;
+};
+
+}  // namespace kvarvin

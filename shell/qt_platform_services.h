@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/click_sound.h"
+#include "shell/platform_services.h"
+
+namespace kvarvin {
+
+// The real services: Qt message boxes, the desktop's browser and the sound card.
+class QtPlatformServices : public PlatformServices {
+  public:
+    void showInformation(const QString& text, QPoint topLeft) override;
+    void showError(const QString& text) override;
+    void openAddress(const QString& address) override;
+    void click() override;
+
+  private:
+    ClickSound clickSound_;
+};
+
+}  // namespace kvarvin

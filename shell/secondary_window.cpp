@@ -1,0 +1,71 @@
+#include "shell/secondary_window.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "shell/platform_services.h"
+#include "shell/widgets.h"
+
+namespace kvarvin {
+
+SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& title, QSize clientSize,
+                                 PlatformServices& platform)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform) {
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setFixedSize(clientSize);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xFE, 0xF0, 0xE2));  // 14872574 as 0x00BBGGRR
+    setPalette(pal);
+
+    auto* titleRow = new QLabel(title, this);
+    titleRow->setObjectName(QStringLiteral("TitleRow"));
+    titleRow->setAutoFillBackground(true);
+    titleRow->setIndent(8);
+    QPalette titlePalette = titleRow->palette();
+    titlePalette.setColor(QPalette::Window, QColor(0x22, 0x3A, 0x7A));
+    titleRow->setPalette(titlePalette);
+    setLabelLook(titleRow, 13, true, Qt::white);
+    titleRow->setGeometry(0, 0, clientSize.width(), kTitleHeight);
+    titleRow->installEventFilter(this);
+
+    auto* closeButton = new GlowButton(QStringLiteral("✕"), QColor(0xF4, 0x8A, 0x7E),
+                                       QColor(0xC0, 0x39, 0x2B), this);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    closeButton->setToolTip(QStringLiteral("Закрыть"));
+    closeButton->setGeometry(clientSize.width() - 28, 2, 24, kTitleHeight - 4);
+    connect(closeButton, &QPushButton::clicked, this, [this] {
+        runHandler(platform_, [this] {
+            platform_.click();
+            hide();
+        });
+    });
+}
+
+void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
+    move(anchor.pos() + offset);
+    show();
+    raise();
+}
+
+bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->objectName() == QLatin1String("TitleRow")) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                drag_.press(*this, *static_cast<QMouseEvent*>(event));
+                return true;
+            case QEvent::MouseMove:
+                drag_.move(*this, *static_cast<QMouseEvent*>(event));
+                return true;
+            case QEvent::MouseButtonRelease:
+                drag_.release();
+                return true;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kvarvin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+#include "shell/window_drag.h"
+
+namespace kvarvin {
+
+class PlatformServices;
+
+// A borderless secondary window created hidden at start and kept for the whole run; it is
+// only shown and hidden. Without a system frame it carries its own title row, which drags
+// the window, and a close button.
+class SecondaryWindow : public QWidget {
+    Q_OBJECT
+  public:
+    SecondaryWindow(const QString& objectName, const QString& title, QSize clientSize,
+                    PlatformServices& platform);
+
+    // Places the window at `offset` from the top-left corner of `anchor` and shows it,
+    // without making it modal.
+    void showBeside(const QWidget& anchor, QPoint offset);
+
+  protected:
+    PlatformServices& platform() { return platform_; }
+    static constexpr int kTitleHeight = 26;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    PlatformServices& platform_;
+    WindowDrag drag_;
+};
+
+}  // namespace kvarvin

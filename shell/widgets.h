@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+namespace kvarvin {
+
+// A picture control: shows an image file stretched to its size; a picture that does not load
+// leaves the control empty. When made clickable it shows the hand cursor and reports clicks.
+class PictureLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit PictureLabel(QWidget* parent = nullptr);
+    // Returns false (and shows nothing) when the file cannot be read.
+    bool loadPicture(const QString& path);
+    void setClickable(const QString& hint);
+
+  signals:
+    void pressed(Qt::MouseButton button);
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool clickable_ = false;
+};
+
+// A vertical set of tabs on the left: a picture and a word-wrapped caption per tab.
+class SideTabSet : public QWidget {
+    Q_OBJECT
+  public:
+    SideTabSet(const QStringList& captions, QWidget* parent = nullptr);
+
+    int currentIndex() const { return current_; }
+    // Selects a tab as if the user picked it (reports the change).
+    void selectTab(int index);
+    int count() const { return static_cast<int>(captions_.size()); }
+    void setTabPicture(int index, const QPixmap& picture);
+    QPixmap tabPicture(int index) const { return pictures_.value(index); }
+    void setBackgroundColor(const QColor& color);
+    QRect tabRect(int index) const;
+
+    static constexpr int kTabWidth = 200;
+    static constexpr int kTabHeight = 50;
+
+  signals:
+    void currentChanged(int index);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QStringList captions_;
+    QVector<QPixmap> pictures_;
+    QColor background_{0xEE, 0xF2, 0xFD};
+    int current_ = 0;
+};
+
+// A push button with a soft vertical gradient. A single colour replaces all four gradient
+// colours, which makes it flat.
+class GlowButton : public QPushButton {
+    Q_OBJECT
+  public:
+    GlowButton(const QString& caption, QColor top, QColor bottom, QWidget* parent = nullptr);
+    void setSingleColor(const QColor& color);
+
+  signals:
+    void mousePressed();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor top_;
+    QColor bottom_;
+};
+
+// Font size in pixels, weight and colour of a caption, without a style sheet.
+void setLabelLook(QLabel* label, int pixelSize, bool bold, const QColor& color);
+
+// 0x00BBGGRR, the red byte lowest, as the settings file writes colours.
+QColor colorFromBgr(std::uint32_t bgr);
+
+}  // namespace kvarvin

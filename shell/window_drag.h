@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPoint>
+
+class QMouseEvent;
+class QWidget;
+
+namespace kvarvin {
+
+// Moves a borderless window with the mouse: the window manager's own move where it offers
+// one, otherwise by following the pointer until the button is released.
+class WindowDrag {
+  public:
+    void press(QWidget& window, const QMouseEvent& event);
+    void move(QWidget& window, const QMouseEvent& event);
+    void release() { active_ = false; }
+
+  private:
+    QPoint offset_;
+    bool active_ = false;
+};
+
+}  // namespace kvarvin

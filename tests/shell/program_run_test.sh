@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the real program as a user would, from another folder, and checks what a run leaves:
+# a second start ends at once with nothing shown and nothing touched, the working files exist
+# while it runs and are gone after it ends, and an unchanged settings file comes back with
+# only its value lines normalised.
+# Usage: program_run_test.sh KVARVIN_BINARY ASSETS_DIR TEST_DATA_DIR
+set -u
+binary=$1 assets=$2 data=$3
+dir=$(mktemp -d)
+trap 'kill $first 2>/dev/null; rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cp -r "$assets"/. "$dir"/
+cp "$binary" "$dir"/kvarvin
+cp "$data/settings_odd_lines.ini" "$dir"/kvarvin.ini
+printf 'old estimate that must not survive the start' > "$dir"/Rez1ob.txt
+
+cd /
+"$dir"/kvarvin &
+first=$!
+for _ in $(seq 1 200); do
+    [ "$(stat -c %s "$dir"/Rez1bl.txt 2>/dev/null)" = 208 ] && break
+    sleep 0.05
+done
+[ "$(stat -c %s "$dir"/Rez1ob.txt)" = 208 ] || fail "estimate file not reset at start"
+cmp -s "$dir"/Rez1ob.txt <(head -c 208 /dev/zero) || fail "estimate file not all zero"
+sleep 0.5
+
+# The second instance: ends at once with status 0 and changes no file.
+before=$(ls -l --time-style=+%s.%N "$dir" | md5sum)
+start=$(date +%s%N)
+timeout 5 "$dir"/kvarvin
+status=$?
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ $status = 0 ] || fail "second instance ended with status $status"
+[ $elapsed_ms -lt 1000 ] || fail "second instance took ${elapsed_ms} ms"
+[ "$(ls -l --time-style=+%s.%N "$dir" | md5sum)" = "$before" ] || fail "second instance touched files"
+kill -0 $first 2>/dev/null || fail "first instance ended"
+
+# Ending the first instance the way a session logout does runs the normal shutdown.
+kill -TERM $first
+wait $first
+for f in Rez1ob.txt Rez1bl.txt Rez1b.txt; do
+    [ -e "$dir/$f" ] && fail "$f left after exit"
+done
+cmp "$dir"/kvarvin.ini "$data/settings_odd_lines_saved.ini" ||
+    fail "settings file changed beyond its value lines"
+echo "1 passed, 0 failed"

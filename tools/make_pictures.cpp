@@ -1,0 +1,693 @@
+// Draws every picture the program ships with and writes them into the folder given as argv[1].
+// Everything is drawn from code so the pictures can be rebuilt and restyled in one place.
+
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <numbers>
+
+namespace {
+
+// Shared palette: light blue window background, navy and blue for the frame, warm accents.
+const QColor kBackground(196, 209, 251);
+const QColor kNavy(30, 44, 102);
+const QColor kBlue(74, 112, 214);
+const QColor kWarm(245, 146, 52);
+const QColor kBoard(238, 240, 245);      // plasterboard face
+const QColor kBoardEdge(150, 160, 184);  // plasterboard outline
+
+constexpr double kPi = std::numbers::pi;
+
+QRectF area(const QPainter& p) {
+    return QRectF(0, 0, p.device()->width(), p.device()->height());
+}
+
+QLinearGradient vertical(const QRectF& r, QColor top, QColor bottom) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
+QPen roundPen(QColor c, double w) {
+    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// ---- shared shapes ---------------------------------------------------------------------------
+
+QPainterPath gearPath(QPointF c, double rTip, double rRoot, int teeth, double rHole) {
+    QPolygonF poly;
+    const double step = 2 * kPi / teeth;
+    auto at = [&](double a, double r) { return c + QPointF(std::cos(a) * r, std::sin(a) * r); };
+    for (int i = 0; i < teeth; ++i) {
+        const double a = i * step - kPi / 2;
+        poly << at(a - 0.30 * step, rRoot) << at(a - 0.17 * step, rTip) << at(a + 0.17 * step, rTip)
+             << at(a + 0.30 * step, rRoot) << at(a + 0.5 * step, rRoot);
+    }
+    QPainterPath path;
+    path.addPolygon(poly);
+    path.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(c, rHole, rHole);
+    return path.subtracted(hole);
+}
+
+void drawGear(QPainter& p, QPointF c, double r, int teeth, QColor base) {
+    const QPainterPath gear = gearPath(c, r, r * 0.76, teeth, r * 0.30);
+    const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    p.setPen(QPen(base.darker(165), std::max(1.0, r / 12)));
+    p.setBrush(vertical(box, base.lighter(130), base.darker(115)));
+    p.drawPath(gear);
+    // A thin inner ring gives the flat gear a little depth.
+    p.setPen(QPen(QColor(255, 255, 255, 90), std::max(0.8, r / 16)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r * 0.52, r * 0.52);
+}
+
+void drawButton(QPainter& p, const QRectF& r, QColor top, QColor bottom, QColor border) {
+    p.setPen(QPen(border, 1));
+    p.setBrush(vertical(r, top, bottom));
+    p.drawRoundedRect(r, 5, 5);
+    // Soft gloss on the upper half.
+    QRectF gloss(r.left() + 2, r.top() + 1.5, r.width() - 4, r.height() * 0.42);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(gloss, QColor(255, 255, 255, 70), QColor(255, 255, 255, 10)));
+    p.drawRoundedRect(gloss, 3.5, 3.5);
+}
+
+void drawScrew(QPainter& p, QPointF c, double r) {
+    QRadialGradient g(c - QPointF(r * 0.35, r * 0.35), r * 1.6);
+    g.setColorAt(0, QColor(250, 251, 253));
+    g.setColorAt(1, QColor(120, 128, 145));
+    p.setPen(QPen(QColor(80, 88, 108), std::max(0.6, r / 5)));
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+    if (r >= 2.5) {  // the cross slot is only visible on larger heads
+        p.setPen(roundPen(QColor(70, 76, 96), std::max(0.7, r / 4)));
+        const double s = r * 0.55;
+        p.drawLine(c + QPointF(-s, -s), c + QPointF(s, s));
+        p.drawLine(c + QPointF(-s, s), c + QPointF(s, -s));
+    }
+}
+
+// A screw seen from the side: countersunk head, threaded shank, sharp point at `tip`.
+void drawSideScrew(QPainter& p, QPointF head, QPointF tip, double d, QColor metal) {
+    const QLineF axis(head, tip);
+    const double len = axis.length();
+    p.save();
+    p.translate(head);
+    p.rotate(-axis.angle());
+    QPainterPath body;
+    body.moveTo(0, -1.3 * d);
+    body.lineTo(0.8 * d, -0.5 * d);
+    body.lineTo(len - 1.6 * d, -0.5 * d);
+    body.lineTo(len, 0);
+    body.lineTo(len - 1.6 * d, 0.5 * d);
+    body.lineTo(0.8 * d, 0.5 * d);
+    body.lineTo(0, 1.3 * d);
+    body.closeSubpath();
+    QLinearGradient g(0, -1.3 * d, 0, 1.3 * d);
+    g.setColorAt(0, metal.lighter(135));
+    g.setColorAt(0.45, metal);
+    g.setColorAt(1, metal.darker(140));
+    p.setPen(roundPen(metal.darker(210), std::max(0.7, d / 3)));
+    p.setBrush(g);
+    p.drawPath(body);
+    p.setPen(QPen(metal.darker(190), std::max(0.6, d / 4)));
+    for (double x = 1.3 * d; x < len - 1.4 * d; x += 1.1 * d)  // thread
+        p.drawLine(QPointF(x, -0.55 * d), QPointF(x + 0.6 * d, 0.55 * d));
+    p.restore();
+}
+
+// A plasterboard sheet seen from the front, with its thickness shown on the right and top.
+void drawSheet(QPainter& p, const QRectF& face, double depth, QColor faceColor, int layers = 1) {
+    const QPointF d(depth, -depth * 0.7);
+    QPolygonF top({face.topLeft(), face.topLeft() + d, face.topRight() + d, face.topRight()});
+    QPolygonF side(
+        {face.topRight(), face.topRight() + d, face.bottomRight() + d, face.bottomRight()});
+    p.setPen(QPen(kBoardEdge.darker(115), 0.8));
+    p.setBrush(faceColor.darker(108));
+    p.drawPolygon(top);
+    p.setBrush(faceColor.darker(125));
+    p.drawPolygon(side);
+    p.setPen(QPen(kBoardEdge, 0.6));
+    for (int i = 1; i < layers; ++i) {  // seams between stacked sheets
+        const QPointF s = d * (double(i) / layers);
+        p.drawLine(face.topRight() + s, face.bottomRight() + s);
+        p.drawLine(face.topLeft() + s, face.topRight() + s);
+    }
+    p.setPen(QPen(kBoardEdge.darker(115), 0.9));
+    p.setBrush(vertical(face, faceColor.lighter(104), faceColor.darker(104)));
+    p.drawRect(face);
+}
+
+QPainterPath maplePath(const QRectF& box) {
+    // Right half of a stylised leaf in a 100x100 box, from the top tip down to the stem.
+    static const double half[][2] = {{50, 2},  {57, 16}, {65, 12}, {61, 37}, {73, 25},
+                                     {77, 32}, {92, 28}, {86, 45}, {94, 49}, {72, 65},
+                                     {76, 73}, {54, 70}, {53, 92}};
+    QPolygonF poly;
+    auto map = [&](double x, double y) {
+        return QPointF(box.left() + x * box.width() / 100, box.top() + y * box.height() / 100);
+    };
+    for (const auto& pt : half)
+        poly << map(pt[0], pt[1]);
+    for (int i = int(std::size(half)) - 1; i > 0; --i)
+        poly << map(100 - half[i][0], half[i][1]);
+    QPainterPath path;
+    path.addPolygon(poly);
+    path.closeSubpath();
+    return path;
+}
+
+void drawLeaf(QPainter& p, const QRectF& box, QColor light, QColor dark) {
+    p.setPen(roundPen(dark.darker(130), 1));
+    p.setBrush(vertical(box, light, dark));
+    p.drawPath(maplePath(box));
+    // Veins from the leaf base to the three main lobes.
+    const QPointF base(box.left() + box.width() * 0.5, box.top() + box.height() * 0.70);
+    p.setPen(roundPen(QColor(255, 255, 255, 110), std::max(0.8, box.width() / 40)));
+    p.drawLine(base, QPointF(box.center().x(), box.top() + box.height() * 0.18));
+    p.drawLine(base, QPointF(box.left() + box.width() * 0.80, box.top() + box.height() * 0.40));
+    p.drawLine(base, QPointF(box.left() + box.width() * 0.20, box.top() + box.height() * 0.40));
+}
+
+// Metal stud profile seen from the front: a bar with the two flange bends as lines.
+void drawProfile(QPainter& p, QPointF a, QPointF b, double width) {
+    const QLineF axis(a, b);
+    QLineF n = axis.normalVector().unitVector();
+    const QPointF off = (n.p2() - n.p1()) * (width / 2);
+    QPolygonF bar({a + off, b + off, b - off, a - off});
+    QLinearGradient g(a + off, a - off);
+    g.setColorAt(0, QColor(236, 240, 246));
+    g.setColorAt(0.5, QColor(176, 186, 204));
+    g.setColorAt(1, QColor(214, 220, 232));
+    p.setPen(QPen(QColor(96, 106, 130), 0.9));
+    p.setBrush(g);
+    p.drawPolygon(bar);
+    p.setPen(QPen(QColor(120, 130, 152), 0.6));
+    p.drawLine(a + off * 0.45, b + off * 0.45);
+    p.drawLine(a - off * 0.45, b - off * 0.45);
+}
+
+// ---- pictures --------------------------------------------------------------------------------
+
+void inputIllustration(QPainter& p) {
+    p.fillRect(area(p), vertical(area(p), QColor(222, 230, 253), kBackground));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 165, 215, 110));
+    p.drawEllipse(QRectF(6, 84, 70, 9));  // floor shadow
+
+    drawSheet(p, QRectF(16, 16, 44, 70), 9, kBoard, 3);
+    // Screw lines show where the studs run behind the sheet.
+    for (double x : {21.0, 38.0, 55.0})
+        for (double y = 23; y < 70; y += 11)
+            drawScrew(p, QPointF(x, y), 1.4);
+
+    drawProfile(p, QPointF(10, 14), QPointF(10, 90), 7);
+
+    // Tape measure: the tape runs left along the bottom of the sheet.
+    const QRectF tape(22, 72, 40, 6);
+    p.setPen(QPen(QColor(176, 130, 20), 0.7));
+    p.setBrush(QColor(255, 214, 64));
+    p.drawRect(tape);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(110, 116, 136));
+    p.drawRect(QRectF(tape.left() - 1.5, tape.top() - 1, 2, tape.height() + 2));  // end hook
+    p.setPen(QPen(QColor(90, 70, 20), 0.7));
+    for (int i = 0; i <= 10; ++i) {
+        const double x = tape.left() + 1 + i * 3.8;
+        p.drawLine(QPointF(x, tape.top()), QPointF(x, tape.top() + (i % 5 == 0 ? 4 : 2)));
+    }
+    const QRectF body(56, 64, 21, 21);
+    drawButton(p, body, QColor(255, 196, 60), QColor(236, 130, 30), QColor(150, 80, 20));
+    p.setPen(QPen(QColor(150, 80, 20), 0.8));
+    p.setBrush(QColor(70, 78, 100));
+    p.drawEllipse(body.center(), 5.5, 5.5);
+    p.setBrush(QColor(200, 206, 220));
+    p.drawEllipse(body.center(), 2.2, 2.2);
+}
+
+void priceSettings(QPainter& p) {
+    p.fillRect(area(p), vertical(area(p), QColor(222, 230, 253), kBackground));
+    // Coins stacked at the lower left.
+    for (int i = 0; i < 3; ++i) {
+        const QRectF coin(4, 36 - i * 4, 20, 8);
+        p.setPen(QPen(QColor(160, 110, 20), 0.8));
+        p.setBrush(vertical(coin, QColor(255, 222, 110), QColor(226, 164, 40)));
+        p.drawEllipse(coin);
+    }
+    // Price tag tilted to the right, with a string hole.
+    p.save();
+    p.translate(26, 20);
+    p.rotate(-28);
+    QPainterPath tag;
+    tag.addPolygon(QPolygonF({QPointF(-14, -7), QPointF(8, -7), QPointF(15, 0), QPointF(8, 7),
+                              QPointF(-14, 7), QPointF(-14, -7)}));
+    QPainterPath hole;
+    hole.addEllipse(QPointF(8, 0), 2, 2);
+    p.setPen(QPen(kWarm.darker(150), 1));
+    p.setBrush(vertical(QRectF(-14, -7, 29, 14), kWarm.lighter(115), kWarm.darker(110)));
+    p.drawPath(tag.subtracted(hole));
+    p.setPen(roundPen(QColor(255, 255, 255, 220), 1.6));
+    p.drawLine(QPointF(-10, -2), QPointF(2, -2));
+    p.drawLine(QPointF(-10, 2.5), QPointF(-2, 2.5));
+    p.restore();
+    drawGear(p, QPointF(36, 35), 10, 8, kNavy.lighter(150));
+}
+
+// Colours at the two ends of the title band, shared by the frame strips.
+QLinearGradient bandGradient(double width) {
+    QLinearGradient g(0, 0, width, 0);
+    g.setColorAt(0, kNavy);
+    g.setColorAt(0.55, QColor(52, 82, 170));
+    g.setColorAt(1, kBlue);
+    return g;
+}
+
+void titleStrip(QPainter& p) {
+    const double w = area(p).width();
+    p.fillRect(area(p), bandGradient(w));
+    const QRectF gloss(0, 0, w, 14);
+    p.fillRect(gloss, vertical(gloss, QColor(255, 255, 255, 34), QColor(255, 255, 255, 6)));
+    p.fillRect(QRectF(0, 0, w, 1), QColor(255, 255, 255, 60));
+    p.fillRect(QRectF(0, 29, w, 1), QColor(0, 0, 20, 70));
+
+    // Logo: a sheet tilted slightly, with a screw driven into its corner.
+    p.save();
+    p.translate(21, 16);
+    p.rotate(-8);
+    drawSheet(p, QRectF(-14, -9, 26, 19), 4, kBoard, 2);
+    for (double y : {-5.0, 0.5, 6.0})
+        drawScrew(p, QPointF(-2, y), 1.0);  // along the stud
+    p.restore();
+    drawSideScrew(p, QPointF(33, 5), QPointF(51, 26), 3.2, QColor(236, 178, 60));
+}
+
+// Frame strips continue the title band: navy on the left, blue on the right, the band's
+// gradient along the bottom, each with the same dark outer edge as the band.
+void frameLeft(QPainter& p) {
+    p.fillRect(area(p), kNavy);
+    p.fillRect(QRectF(0, 0, 1, area(p).height()), QColor(0, 0, 20, 70));
+}
+
+void frameRight(QPainter& p) {
+    p.fillRect(area(p), kBlue);
+    p.fillRect(QRectF(area(p).width() - 1, 0, 1, area(p).height()), QColor(0, 0, 20, 70));
+}
+
+void frameBottom(QPainter& p) {
+    p.fillRect(area(p), bandGradient(area(p).width()));
+    p.fillRect(QRectF(0, area(p).height() - 1, area(p).width(), 1), QColor(0, 0, 20, 70));
+}
+
+void homeIcon(QPainter& p) {
+    QPainterPath walls;
+    walls.addRect(QRectF(7, 14, 16, 12));
+    QPainterPath door;
+    door.addRoundedRect(QRectF(13, 18, 5, 8), 1, 1);
+    p.setPen(QPen(QColor(20, 30, 70), 1.2));
+    p.setBrush(QColor(248, 250, 255));
+    p.drawPath(walls.subtracted(door));
+    p.setBrush(kWarm);
+    p.drawRect(QRectF(13, 18, 5, 8));
+    QPolygonF roof({QPointF(3.5, 15.5), QPointF(15, 5), QPointF(26.5, 15.5)});
+    p.setPen(roundPen(QColor(20, 30, 70), 1.2));
+    p.setBrush(vertical(QRectF(3, 5, 24, 11), QColor(255, 140, 90), QColor(218, 74, 44)));
+    p.drawPolygon(roof);
+}
+
+void chatIcon(QPainter& p) {
+    const QRectF circle(3.5, 1.5, 26, 26);
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1.2));
+    p.setBrush(vertical(circle, QColor(112, 194, 245), QColor(40, 140, 215)));
+    p.drawEllipse(circle);
+    // Paper plane pointing up and to the right.
+    QPolygonF plane({QPointF(9, 14.5), QPointF(23.5, 8.5), QPointF(20.5, 21.5), QPointF(16, 17.5)});
+    p.setPen(roundPen(QColor(255, 255, 255), 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(plane);
+    p.setBrush(QColor(200, 225, 245));
+    p.drawPolygon(QPolygonF({QPointF(23.5, 8.5), QPointF(16, 17.5), QPointF(14.5, 21)}));
+}
+
+void minimizeButton(QPainter& p) {
+    drawButton(p, QRectF(2.5, 4.5, 32, 23), QColor(255, 255, 255, 80), QColor(255, 255, 255, 35),
+               QColor(255, 255, 255, 150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(12, 18.5, 13, 3), 1.5, 1.5);
+}
+
+void closeButton(QPainter& p) {
+    drawButton(p, QRectF(2.5, 4.5, 36, 23), QColor(240, 96, 84), QColor(196, 40, 36),
+               QColor(130, 20, 20));
+    p.setPen(roundPen(Qt::white, 2.4));
+    p.drawLine(QPointF(16, 11), QPointF(25, 21));
+    p.drawLine(QPointF(16, 21), QPointF(25, 11));
+}
+
+void startTab(QPainter& p) {
+    // Open book: navy cover under two white pages, warm ribbon bookmark.
+    p.setPen(QPen(kNavy.darker(130), 1));
+    p.setBrush(kNavy.lighter(130));
+    p.drawPolygon(QPolygonF({QPointF(3, 14), QPointF(24, 18), QPointF(45, 14), QPointF(45, 40),
+                             QPointF(24, 43), QPointF(3, 40)}));
+    for (int side : {-1, 1}) {
+        QPainterPath page;
+        page.moveTo(24, 16);
+        page.cubicTo(24 + side * 7, 10, 24 + side * 14, 10, 24 + side * 19, 11);
+        page.lineTo(24 + side * 19, 37);
+        page.cubicTo(24 + side * 14, 36, 24 + side * 7, 36, 24, 41);
+        page.closeSubpath();
+        p.setPen(QPen(kBoardEdge, 0.9));
+        p.setBrush(QColor(252, 252, 255));
+        p.drawPath(page);
+        p.setPen(roundPen(QColor(160, 172, 205), 1.2));
+        for (int i = 0; i < 4; ++i) {
+            const double y = 18 + i * 5;
+            p.drawLine(QPointF(24 + side * 5, y), QPointF(24 + side * 15, y - 1.5));
+        }
+    }
+    QPolygonF ribbon(
+        {QPointF(34, 11.5), QPointF(38, 11.5), QPointF(38, 24), QPointF(36, 22), QPointF(34, 24)});
+    p.setPen(QPen(kWarm.darker(140), 0.8));
+    p.setBrush(kWarm);
+    p.drawPolygon(ribbon);
+}
+
+void drywallTab(QPainter& p) {
+    drawSheet(p, QRectF(5, 10, 32, 34), 6, kBoard, 1);
+    for (double x : {10.0, 21.0, 32.0})
+        for (double y : {15.0, 27.0, 39.0})
+            drawScrew(p, QPointF(x, y), 1.6);
+    drawSideScrew(p, QPointF(27, 20), QPointF(45, 45), 4, QColor(236, 178, 60));
+}
+
+void standardTheme(QPainter& p) {
+    drawSheet(p, QRectF(4, 11, 30, 34), 8, QColor(112, 146, 232), 2);
+    for (double x : {10.0, 28.0})
+        for (double y : {17.0, 28.0, 39.0})
+            drawScrew(p, QPointF(x, y), 1.6);
+    drawProfile(p, QPointF(40, 5), QPointF(40, 45), 7);
+}
+
+void mapleTheme(QPainter& p) {
+    drawLeaf(p, QRectF(2, 1, 44, 46), QColor(255, 178, 54), QColor(222, 84, 26));
+}
+
+void redLeafTheme(QPainter& p) {
+    p.setPen(QPen(QColor(200, 40, 40), 1.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(1.5, 1.5, 45, 45));
+    drawLeaf(p, QRectF(9, 8, 30, 32), QColor(232, 40, 40), QColor(196, 18, 28));
+}
+
+void limeTheme(QPainter& p) {
+    const QPointF c(24, 24);
+    p.setPen(QPen(QColor(40, 110, 30), 1));
+    p.setBrush(QColor(92, 170, 50));
+    p.drawEllipse(c, 22, 22);  // rind
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(236, 248, 200));
+    p.drawEllipse(c, 19, 19);  // pith
+    const int segments = 9;
+    for (int i = 0; i < segments; ++i) {
+        const double a0 = i * 360.0 / segments + 4, span = 360.0 / segments - 8;
+        QPainterPath seg;
+        seg.moveTo(c);
+        seg.arcTo(QRectF(c.x() - 17, c.y() - 17, 34, 34), a0, span);
+        seg.closeSubpath();
+        QRadialGradient g(c, 17);
+        g.setColorAt(0, QColor(214, 240, 130));
+        g.setColorAt(1, QColor(150, 210, 60));
+        p.setBrush(g);
+        p.drawPath(seg);
+    }
+    p.setBrush(QColor(236, 248, 200));
+    p.drawEllipse(c, 2.5, 2.5);
+}
+
+void footballTheme(QPainter& p) {
+    const QPointF c(24, 24);
+    const double R = 22;
+    QRadialGradient shade(c - QPointF(6, 7), R * 1.6);
+    shade.setColorAt(0, Qt::white);
+    shade.setColorAt(1, QColor(206, 212, 226));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawEllipse(c, R, R);
+    QPainterPath ball;
+    ball.addEllipse(c, R, R);
+    p.setClipPath(ball);
+
+    auto pentagon = [](QPointF centre, double r, double rotation) {
+        QPolygonF poly;
+        for (int i = 0; i < 5; ++i) {
+            const double a = rotation + i * 2 * kPi / 5;
+            poly << centre + QPointF(std::cos(a) * r, std::sin(a) * r);
+        }
+        return poly;
+    };
+    const QColor black(30, 32, 40);
+    const QPolygonF middle = pentagon(c, 6.5, -kPi / 2);
+    // Outer patches sit beyond each corner of the middle one, a corner pointing inwards.
+    QPolygonF outer[5];
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi / 2 + i * 2 * kPi / 5;
+        outer[i] = pentagon(c + QPointF(std::cos(a), std::sin(a)) * 19.5, 6.5, a + kPi);
+    }
+    p.setPen(roundPen(QColor(70, 74, 90), 1.1));
+    for (int i = 0; i < 5; ++i) {
+        p.drawLine(middle[i], outer[i][0]);
+        // Seam between neighbouring outer patches: join their two nearest corners.
+        const QPolygonF& next = outer[(i + 1) % 5];
+        QLineF best(outer[i][0], next[0]);
+        for (const QPointF& u : outer[i])
+            for (const QPointF& v : next)
+                if (QLineF(u, v).length() < best.length())
+                    best = QLineF(u, v);
+        p.drawLine(best);
+    }
+    p.setPen(QPen(black, 1));
+    p.setBrush(black);
+    p.drawPolygon(middle);
+    for (const QPolygonF& patch : outer)
+        p.drawPolygon(patch);
+    p.setClipping(false);
+    p.setPen(QPen(QColor(30, 32, 40), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, R, R);
+}
+
+void gearIcon(QPainter& p, QColor base) {
+    drawGear(p, QPointF(16, 16), 14.5, 9, base);
+}
+
+void resetIcon(QPainter& p) {
+    const QRectF ring(4, 4, 24, 24);
+    p.setPen(roundPen(kBlue.darker(115), 3.2));
+    p.drawArc(ring, 100 * 16, 290 * 16);  // counter-clockwise from near the top
+    // Arrow head at the open end of the arc.
+    const double a = (100 + 290) * kPi / 180;
+    const QPointF end(16 + std::cos(a) * 12, 16 - std::sin(a) * 12);
+    const QPointF along(-std::sin(a), -std::cos(a));  // direction of travel on screen
+    const QPointF across(along.y(), -along.x());
+    p.setPen(roundPen(kBlue.darker(115), 1));
+    p.setBrush(kBlue.darker(115));
+    p.drawPolygon(QPolygonF(
+        {end + along * 5.5, end - along * 1.5 + across * 5, end - along * 1.5 - across * 5}));
+    // A small zero in the middle: the estimate goes back to nothing.
+    p.setPen(QPen(kWarm.darker(115), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(16, 16), 3.2, 4.8);
+}
+
+void newVersionIcon(QPainter& p) {
+    QPolygonF burst;
+    const int rays = 14;
+    for (int i = 0; i < 2 * rays; ++i) {
+        const double a = i * kPi / rays - kPi / 2;
+        const double r = (i % 2 == 0) ? 15.5 : 12.5;
+        burst << QPointF(16 + std::cos(a) * r, 16 + std::sin(a) * r);
+    }
+    p.setPen(QPen(QColor(170, 40, 20), 1));
+    p.setBrush(vertical(QRectF(0, 0, 32, 32), QColor(255, 120, 60), QColor(222, 50, 30)));
+    p.drawPolygon(burst);
+    QFont font("DejaVu Sans Condensed");
+    font.setBold(true);
+    font.setPixelSize(10);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("НОВ"));
+}
+
+void drawRouble(QPainter& p, QPointF top, double h) {
+    // Rouble sign as strokes: stem, bowl, and the crossbar below the bowl.
+    const double w = h * 0.55;
+    QPainterPath s;
+    s.moveTo(top + QPointF(0, h));
+    s.lineTo(top);
+    s.lineTo(top + QPointF(w * 0.55, 0));
+    s.arcTo(QRectF(top.x() + w * 0.1, top.y(), w * 0.9, h * 0.55), 90, -180);
+    s.lineTo(top + QPointF(-w * 0.3, h * 0.55));
+    s.moveTo(top + QPointF(-w * 0.3, h * 0.8));
+    s.lineTo(top + QPointF(w * 0.6, h * 0.8));
+    p.setPen(QPen(QColor(120, 76, 10), 1.3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(s);
+}
+
+void priceListIcon(QPainter& p) {
+    const QRectF paper(3.5, 1.5, 20, 26);
+    p.setPen(QPen(kBoardEdge.darker(120), 1));
+    p.setBrush(QColor(252, 252, 255));
+    p.drawRoundedRect(paper, 2, 2);
+    for (int i = 0; i < 5; ++i) {
+        const double y = 7 + i * 4;
+        p.setPen(roundPen(kBlue, 1.6));
+        p.drawPoint(QPointF(7.5, y));
+        p.setPen(roundPen(QColor(150, 160, 190), 1.2));
+        p.drawLine(QPointF(10.5, y), QPointF(i % 2 ? 16 : 19.5, y));
+    }
+    const QRectF coin(14.5, 14.5, 16, 16);
+    p.setPen(QPen(QColor(160, 104, 16), 1));
+    p.setBrush(vertical(coin, QColor(255, 226, 110), QColor(232, 160, 36)));
+    p.drawEllipse(coin);
+    drawRouble(p, QPointF(21.5, 17.5), 10);
+}
+
+void openingsIcon(QPainter& p) {
+    // Window on the left: frame, light glass, cross bars.
+    const QRectF window(2.5, 6.5, 19, 19);
+    p.setPen(QPen(kNavy, 1.8));
+    p.setBrush(vertical(window, QColor(214, 234, 255), QColor(160, 196, 246)));
+    p.drawRect(window);
+    p.setPen(QPen(kNavy, 1.3));
+    p.drawLine(QPointF(window.center().x(), window.top()),
+               QPointF(window.center().x(), window.bottom()));
+    p.drawLine(QPointF(window.left(), window.center().y()),
+               QPointF(window.right(), window.center().y()));
+    p.setPen(QPen(kNavy, 1.8));
+    p.drawLine(QPointF(1.5, 27.5), QPointF(22.5, 27.5));  // sill
+    // Door on the right: warm leaf with a handle.
+    const QRectF door(24.5, 4.5, 13, 32);
+    p.setPen(QPen(kNavy, 1.8));
+    p.setBrush(vertical(door, QColor(252, 196, 130), QColor(222, 140, 70)));
+    p.drawRect(door);
+    p.setPen(QPen(QColor(170, 96, 40), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(27.5, 8, 7, 10));
+    p.drawRect(QRectF(27.5, 21, 7, 12));
+    p.setPen(roundPen(kNavy, 2.4));
+    p.drawPoint(QPointF(34.5, 20));
+}
+
+void thanksIcon(QPainter& p) {
+    QPainterPath heart;
+    heart.moveTo(20, 35);
+    heart.cubicTo(6, 26, 2, 18, 3.5, 11.5);
+    heart.cubicTo(5, 4.5, 15, 2.5, 20, 10.5);
+    heart.cubicTo(25, 2.5, 35, 4.5, 36.5, 11.5);
+    heart.cubicTo(38, 18, 34, 26, 20, 35);
+    heart.closeSubpath();
+    p.setPen(QPen(QColor(160, 30, 50), 1.2));
+    p.setBrush(vertical(QRectF(0, 3, 40, 32), QColor(255, 104, 110), QColor(214, 36, 64)));
+    p.drawPath(heart);
+    p.setPen(roundPen(QColor(255, 255, 255, 190), 2.2));
+    p.drawArc(QRectF(7.5, 7.5, 10, 10), 100 * 16, 70 * 16);  // highlight
+}
+
+struct Picture {
+    const char* name;  // the extension picks the file format
+    int width, height;
+    void (*draw)(QPainter&);
+};
+
+const Picture kPictures[] = {
+    {"s_.jpg", 81, 95, inputIllustration},
+    {"c_.jpg", 48, 48, priceSettings},
+    {"title.png", 818, 30, titleStrip},
+    {"frame_left.png", 4, 360, frameLeft},
+    {"frame_right.png", 4, 360, frameRight},
+    {"frame_bottom.png", 818, 4, frameBottom},
+    {"home.png", 30, 31, homeIcon},
+    {"telegram.png", 33, 29, chatIcon},
+    {"minimize.png", 37, 32, minimizeButton},
+    {"close.png", 41, 33, closeButton},
+    {"tab0.png", 48, 48, startTab},
+    {"tab1.png", 48, 48, drywallTab},
+    {"1K.ico", 48, 48, mapleTheme},
+    {"1M.ico", 48, 48, standardTheme},
+    {"1C.ico", 48, 48, redLeafTheme},
+    {"1L.ico", 48, 48, limeTheme},
+    {"1F.ico", 48, 48, footballTheme},
+    {"gear_green.png", 32, 32, [](QPainter& p) { gearIcon(p, QColor(70, 170, 80)); }},
+    {"gear_brown.png", 32, 32, [](QPainter& p) { gearIcon(p, QColor(160, 106, 60)); }},
+    {"reset.png", 32, 32, resetIcon},
+    {"new_version.png", 32, 32, newVersionIcon},
+    {"price_list.png", 32, 32, priceListIcon},
+    {"openings.png", 40, 40, openingsIcon},
+    {"thanks.png", 40, 40, thanksIcon},
+};
+
+bool write(const QDir& dir, const Picture& pic) {
+    QImage img(pic.width, pic.height, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        pic.draw(p);
+    }
+    const QString path = dir.filePath(QString::fromLatin1(pic.name));
+    const QByteArray format = QFileInfo(path).suffix().toUpper().toLatin1();
+    // JPEG has no alpha and ICO expects straight alpha, so hand each format what it wants.
+    const bool jpeg = format == "JPG";
+    const QImage out = img.convertToFormat(jpeg ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    // Reading the file back catches a missing image plugin that would otherwise ship a picture
+    // the program cannot load.
+    if (!out.save(path, format.constData(), jpeg ? 92 : -1) ||
+        QImage(path, format.constData()).size() != out.size()) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s %dx%d\n", qPrintable(path), out.width(), out.height());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);  // fonts need a running application
+
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(".")) {
+        std::fprintf(stderr, "could not create %s\n", argv[1]);
+        return 1;
+    }
+    bool ok = true;
+    for (const Picture& pic : kPictures)
+        ok = write(dir, pic) && ok;
+    return ok ? 0 : 1;
+}
