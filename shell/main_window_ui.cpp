@@ -132,9 +132,11 @@ void TForm1::createUi() {
     // Room lining.
     QWidget* room = page(Notebook);
     Image1 = picture(room, "Image1", {0, 0, 81, 95});
-    heading(room, "", QStringLiteral("Обшивка помещения полностью:"), 88, 4);
-    Edit9 = sizeRow(room, "Edit9", QStringLiteral("a"), 30);
-    Edit10 = sizeRow(room, "Edit10", QStringLiteral("b"), 58);
+    QLabel* roomHeading = heading(room, "", QStringLiteral("Обшивка помещения полностью:"), 88, 4);
+    roomHeading->setWordWrap(true);
+    roomHeading->setGeometry(88, 4, 200, 36);
+    Edit9 = sizeRow(room, "Edit9", QStringLiteral("a"), 44);
+    Edit10 = sizeRow(room, "Edit10", QStringLiteral("b"), 70);
     label(room, "", QStringLiteral("Высота помещения:"), 8, 106);
     Edit11 = edit(room, "Edit11", 140, 103);
     label(room, "", QStringLiteral("м"), 216, 106);
