@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/bench}
-runs=${2:-15}
+runs=${2:-41}
 if [ ! -x "$build/bin/kvarvin_startup_probe" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVARVIN_TESTS=OFF -DKVARVIN_BENCH=ON
 fi
@@ -30,6 +30,7 @@ for _ in $(seq 1 "$runs"); do
     program+=("$(measure "$build/bin/kvarvin_startup_probe")")
     minimal+=("$(measure "$build/bin/minimal_window_probe")")
 done
+[ -n "${VERBOSE:-}" ] && echo "program: ${program[*]}" && echo "minimal: ${minimal[*]}"
 p=$(printf '%s\n' "${program[@]}" | median)
 m=$(printf '%s\n' "${minimal[@]}" | median)
 echo "kvarvin start-up:        $p ms (median of $runs)"
