@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "calc/irregular_shape.h"
 #include "calc/measurement_inputs.h"
 #include "shell/program_settings.h"
 
@@ -17,6 +18,8 @@ struct ProgramState {
     std::filesystem::path folder;  // the program folder: every file lives here
     ProgramSettings settings;
     MeasurementInputs inputs;
+    IrregularRoomShape irregularShape = startupIrregularRoomShape();
+    IrregularGeometry irregularGeometry;
     // Which calculation the drawing window draws: 1 room, 2 ceiling, 3 grid ceiling, 4 wall.
     int lastCalculationKind = 0;
     bool contentRefreshFailed = false;
