@@ -219,11 +219,13 @@ std::string currencyNameFromText(std::string_view utf8) {
 }
 
 ProgramSettings loadSettings(const std::filesystem::path& folder) {
-    ProgramSettings settings;
     const auto bytes = readFileBytes(folder / kSettingsFileName);
-    if (!bytes)
-        return settings;
-    const auto lines = splitLines(*bytes);
+    return bytes ? parseSettings(*bytes) : ProgramSettings{};
+}
+
+ProgramSettings parseSettings(const std::string& bytes) {
+    ProgramSettings settings;
+    const auto lines = splitLines(bytes);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < kSettingsLineCount; ++i) {
         applyLine(settings, i, lines[i]);
     }

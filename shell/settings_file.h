@@ -19,6 +19,9 @@ inline constexpr int kSettingsLineCount = 53;
 // convert leaves the designed default of that value; this never fails.
 ProgramSettings loadSettings(const std::filesystem::path& folder);
 
+// The settings held in the bytes of a settings file, with the same defaults as loadSettings.
+ProgramSettings parseSettings(const std::string& bytes);
+
 // Rewrites the value lines of kvarvin.ini in place, keeping every other line byte for byte,
 // and completes a short or missing file to 53 lines. Replaces the file atomically; throws
 // Error when it cannot be written, leaving the old file as it was.

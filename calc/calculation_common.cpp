@@ -1,0 +1,35 @@
+#include "calc/calculation_common.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/number_text.h"
+#include "calc/report_text.h"
+
+namespace kvarvin {
+
+void requirePositiveSetting(int value, const char* message) {
+    if (value <= 0) throw CalculationStopped(message);
+}
+
+void requireFiniteOutput(const CalculationOutput& output, std::initializer_list<double> more) {
+    auto finite = [](double v) { return std::isfinite(v); };
+    if (!std::all_of(output.slots.begin(), output.slots.end(), finite) ||
+        !std::all_of(more.begin(), more.end(), finite)) {
+        {
+            throw CalculationStopped(
+                "Размеры слишком велики: результат расчета не помещается в числа программы.\n"
+                "Проверьте введённые размеры.");
+        }
+    }
+}
+
+std::string schemeNumber(double value) { return formatShortest(value, ','); }
+
+std::string sheetLine(int sheetLengthCm, const char* thickness, double sheets, double rounded) {
+    const double metres = static_cast<double>(static_cast<Extended>(sheetLengthCm) / 100);
+    return formatFixed(metres, 2) + "х1,20x" + thickness + " - " + formatFixed(sheets, 2) + " (" +
+           formatFixed(rounded, 0) + ")";
+}
+
+}  // namespace kvarvin

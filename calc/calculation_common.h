@@ -1,0 +1,39 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "calc/counting.h"
+#include "calc/results.h"
+#include "shell/program_settings.h"
+
+namespace kvarvin {
+
+// The settings a calculation divides by; a value of 0 or below stops it with `message`.
+void requirePositiveSetting(int value, const char* message);
+inline constexpr const char* kSheetLengthNotSet =
+    "Длина листа гипсокартона в настройках должна быть больше нуля.\n"
+    "Исправьте её в настройках расчетов (зелёная шестеренка) и нажмите «Итог» снова.";
+inline constexpr const char* kCeilingHangerStepNotSet =
+    "Расстояние между подвесами на потолке в настройках должно быть больше нуля.\n"
+    "Исправьте его в настройках расчетов (зелёная шестеренка) и нажмите «Итог» снова.";
+inline constexpr const char* kWallHangerStepNotSet =
+    "Расстояние между подвесами на стенах в настройках должно быть больше нуля.\n"
+    "Исправьте его в настройках расчетов (зелёная шестеренка) и нажмите «Итог» снова.";
+inline constexpr const char* kGridMainProfileNotSet =
+    "Длина основного профиля потолка Армстронг в настройках должна быть больше нуля.\n"
+    "Исправьте её в настройках потолка Армстронг и нажмите «Итог» снова.";
+
+// A run whose figures overflow (sizes such as 1e300) must not reach a report or a slot.
+void requireFiniteOutput(const CalculationOutput& output, std::initializer_list<double> more = {});
+
+// The zero-dimension rule: every reported quantity is 0 when a plan side is 0.
+inline double zeroIf(bool zeroDimension, double value) { return zeroDimension ? 0.0 : value; }
+
+// Numbers in the scheme labels: shortest form with the decimal comma.
+std::string schemeNumber(double value);
+
+// "2.50х1,20x9мм - 6.67 (7)": sheet length in metres, the Cyrillic х before 1,20.
+std::string sheetLine(int sheetLengthCm, const char* thickness, double sheets, double rounded);
+
+}  // namespace kvarvin

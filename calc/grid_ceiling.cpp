@@ -1,0 +1,100 @@
+#include "calc/grid_ceiling.h"
+
+#include "calc/calculation_common.h"
+#include "calc/report_text.h"
+
+namespace kvarvin {
+
+GridCeilingOutcome CalculateGridCeiling(const MeasurementInputs& m, const ProgramSettings& s,
+                                        const IrregularRoomShape* irregular, const std::string& timeText) {
+    requirePositiveSetting(s.gridMainProfileLengthCm, kGridMainProfileNotSet);
+    using E = Extended;
+    GridCeilingOutcome out;
+    const double a = m.gridLength;
+    const double b = m.gridWidth;
+
+    SchemeValues& scheme = out.output.scheme;
+    scheme.kind = SchemeKind::Grid;
+    scheme.windowMark = m.windowArea != 0;
+    scheme.doorMark = m.doorArea != 0;
+    scheme.Label2 = schemeNumber(a) + " м";
+    scheme.Label4 = schemeNumber(b) + " м";
+    scheme.Label7 = "h = " + schemeNumber(m.roomHeight) + " м";
+    scheme.Label8 = "L = " + schemeNumber(a) + " м";
+    scheme.Label9 = "L = " + schemeNumber(b) + " м";
+    scheme.Label22 = "0 шт x3м";
+    scheme.Label25 = "";
+
+    // The grid module is 1.2 m; a leftover strip under 0.604 m gets no cell of its own.
+    const double P = 2 * static_cast<E>(a) + 2 * static_cast<E>(b);
+    const double qa = static_cast<E>(a) / 1.2L;
+    const double qb = static_cast<E>(b) / 1.2L;
+    const double ra = Frac(qa) * 1.2L;
+    const double rb = Frac(qb) * 1.2L;
+    const double rows = Frac(qa) < 0.000001L ? Int(qa) - 1 : Int(qa);
+    const double run = static_cast<E>(rows) * b;
+    const double mainLength = static_cast<E>(s.gridMainProfileLengthCm) / 100;
+    const double mainProfiles = UpCount(static_cast<E>(run) / mainLength);
+    const double cellsA = ra < 0.604L ? Int(qa) : Int(qa) + 1;
+    const double cellsB = rb < 0.604L ? Int(qb) : Int(qb) + 1;
+    const double rowsB = Frac(qb) < 0.000001L ? Int(qb) - 1 : Int(qb);
+    const double cross1200 = static_cast<E>(cellsA) * rowsB + static_cast<E>(cellsA) * cellsB;
+    const double t = ra >= 0.604L ? 0 : (ra <= 0.3L ? Int(qb) + 1 : 2 * Int(qb));
+    const double u = rb >= 0.604L ? 0 : (rb <= 0.3L ? Int(Int(qa) / 2) + 1 : Int(qa));
+    const double cross600 = 2 * static_cast<E>(cellsA) * cellsB + t + u;
+    const double hangers = Int(static_cast<E>(a) * b) * 108 / 100;
+    const double dowels = Int(P) / 0.4L;
+    const double S0 = static_cast<E>(a) * b;
+    if (irregular != nullptr) out.geometry = ComputeIrregularGeometry(*irregular, a, b);
+    double tiles = Int(static_cast<E>(S0) / 0.36L);
+    tiles = S0 > 20 ? Ceil(static_cast<E>(tiles) * 101 / 100) : Ceil(static_cast<E>(tiles) * 105.2L / 100) + 1;
+
+    const bool zero = a == 0 || b == 0;
+    const double r = out.geometry ? out.geometry->areaRatio : 1.0;
+    auto value = [&](double v) {
+        if (out.geometry) v = Ceil(static_cast<E>(v) * r);
+        return zeroIf(zero, v);
+    };
+    GridResult& res = out.result;
+    ResultSlots& slot = out.output.slots;
+    std::vector<std::string>& lines = out.output.reportLines;
+    lines = {"Потолок армстронг", " "};
+    lines.push_back(out.geometry ? "размер потолка - " + formatFixed(out.geometry->area, 2) + " (м кв)"
+                                 : "размер потолка - " + formatFixed(a, 2) + "x" + formatFixed(b, 2) + " (м)");
+    lines.push_back(" ");
+
+    res.GridPerimeterOrAngles = slot[15] = value(UpCount(static_cast<E>(P) / 3));
+    lines.push_back("стартовый угол. " + formatFixed(slot[15], 0) + "x3м ");
+    scheme.Label24 = schemeNumber(slot[15]) + " шт x3м";
+    res.GridTileCount = slot[16] = value(tiles);
+    lines.push_back(" ");
+    lines.push_back("плиты (60х60см)  " + formatFixed(slot[16], 0));
+    scheme.Label18 = schemeNumber(slot[16]) + " шт";
+    res.GridMainProfileCount = slot[17] = value(mainProfiles);
+    lines.push_back(" ");
+    lines.push_back("несущ. профиль " + formatFixed(slot[17], 0) + "x" + formatFixed(mainLength, 2) + " м");
+    scheme.Label21 = schemeNumber(slot[17]) + " шт";
+    res.GridCross1200Count = slot[18] = value(cross1200);
+    lines.push_back(" ");
+    lines.push_back("профиль L 1200  " + formatFixed(slot[18], 0));
+    scheme.Label19 = schemeNumber(slot[18]) + " шт";
+    res.GridCross600Count = slot[19] = value(cross600);
+    lines.push_back("профиль L 600  " + formatFixed(slot[19], 0));
+    scheme.Label20 = schemeNumber(slot[19]) + " шт";
+    // Hangers are reported as computed, then counted whole.
+    const double hangersOut = value(hangers);
+    lines.push_back(" ");
+    lines.push_back("подвесы S-3  " + formatFixed(hangersOut, 0));
+    res.GridHangerCount = slot[20] = Int(hangersOut);
+    scheme.Label23 = schemeNumber(slot[20]) + " шт";
+    slot[21] = slot[20];
+    lines.push_back(" ");
+    lines.push_back("шуруп с наполн.  " + formatFixed(slot[21], 0));
+    slot[11] = value(dowels);
+    lines.push_back("дюб.-шуруп 6х60  " + formatFixed(slot[11], 0));
+    for (auto& line : reportFooter(timeText)) lines.push_back(std::move(line));
+    requireFiniteOutput(out.output);
+    return out;
+}
+
+}  // namespace kvarvin
