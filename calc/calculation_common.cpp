@@ -9,12 +9,13 @@
 namespace kvarvin {
 
 void requirePositiveSetting(int value, const char* message) {
-    if (value <= 0) throw CalculationStopped(message);
+    if (value <= 0)
+        throw CalculationStopped(message);
 }
 
 void requireFiniteOutput(const CalculationOutput& output, std::initializer_list<double> more) {
     auto finite = [](double v) { return std::isfinite(v); };
-    if (!std::all_of(output.slots.begin(), output.slots.end(), finite) ||
+    if (!std::all_of(output.resultSlots.begin(), output.resultSlots.end(), finite) ||
         !std::all_of(more.begin(), more.end(), finite)) {
         {
             throw CalculationStopped(
@@ -24,7 +25,9 @@ void requireFiniteOutput(const CalculationOutput& output, std::initializer_list<
     }
 }
 
-std::string schemeNumber(double value) { return formatShortest(value, ','); }
+std::string schemeNumber(double value) {
+    return formatShortest(value, ',');
+}
 
 std::string sheetLine(int sheetLengthCm, const char* thickness, double sheets, double rounded) {
     const double metres = static_cast<double>(static_cast<Extended>(sheetLengthCm) / 100);

@@ -28,7 +28,9 @@ inline constexpr const char* kGridMainProfileNotSet =
 void requireFiniteOutput(const CalculationOutput& output, std::initializer_list<double> more = {});
 
 // The zero-dimension rule: every reported quantity is 0 when a plan side is 0.
-inline double zeroIf(bool zeroDimension, double value) { return zeroDimension ? 0.0 : value; }
+inline double zeroIf(bool zeroDimension, double value) {
+    return zeroDimension ? 0.0 : value;
+}
 
 // Numbers in the scheme labels: shortest form with the decimal comma.
 std::string schemeNumber(double value);

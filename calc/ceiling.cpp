@@ -42,7 +42,8 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
     double p = 2 * static_cast<Extended>(a) + 2 * static_cast<Extended>(b);
     double n, area, sheets, wholeSheets, profileLength, crab;
     area = static_cast<Extended>(a) * b;
-    if (irregular != nullptr) out.geometry = ComputeIrregularGeometry(*irregular, a, b);
+    if (irregular != nullptr)
+        out.geometry = ComputeIrregularGeometry(*irregular, a, b);
     sheets = static_cast<Extended>(area) / sheetArea;
     if (b <= 1.2L) {
         // A narrow ceiling is always framed at 60 cm and needs no cross pieces.
@@ -63,23 +64,30 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
             p = p + 0.07L * wholeSheets * k;
         }
     }
-    const double hangers = static_cast<Extended>(b) / (static_cast<Extended>(s.ceilingHangerStepCm) / 100) * n;
-    const double screws9 = Ceil(2 * static_cast<Extended>(n) + 7 + 2.1L * hangers + 20 * static_cast<Extended>(wholeSheets));
-    const double dowels = (static_cast<Extended>(a) / 0.4L) * 2 + (static_cast<Extended>(b) / 0.4L) * 2 + 2 * static_cast<Extended>(hangers);
+    const double hangers =
+        static_cast<Extended>(b) / (static_cast<Extended>(s.ceilingHangerStepCm) / 100) * n;
+    const double screws9 = Ceil(2 * static_cast<Extended>(n) + 7 + 2.1L * hangers +
+                                20 * static_cast<Extended>(wholeSheets));
+    const double dowels = (static_cast<Extended>(a) / 0.4L) * 2 +
+                          (static_cast<Extended>(b) / 0.4L) * 2 +
+                          2 * static_cast<Extended>(hangers);
     const double screws25 = Ceil(static_cast<Extended>(sheetArea) * sheets * (forty ? 17 : 25));
 
     // Report and slots.
     const bool zero = a == 0 || b == 0;
     const double r = out.geometry ? out.geometry->areaRatio : 1.0;
-    auto scaled = [&](double v) { return out.geometry ? static_cast<double>(Ceil(static_cast<Extended>(v) * r)) : v; };
+    auto scaled = [&](double v) {
+        return out.geometry ? static_cast<double>(Ceil(static_cast<Extended>(v) * r)) : v;
+    };
     std::vector<std::string>& lines = out.output.reportLines;
-    ResultSlots& slot = out.output.slots;
+    ResultSlots& slot = out.output.resultSlots;
     CeilingResult& res = out.result;
     SchemeValues& scheme = out.output.scheme;
 
     lines = {"Результаты расчетов (прямой потолок)", " "};
-    lines.push_back(out.geometry ? "размер потолка - " + formatFixed(out.geometry->area, 2) + " (м кв)"
-                                 : "размер потолка - " + formatFixed(a, 2) + "x" + formatFixed(b, 2) + " (м)");
+    lines.push_back(
+        out.geometry ? "размер потолка - " + formatFixed(out.geometry->area, 2) + " (м кв)"
+                     : "размер потолка - " + formatFixed(a, 2) + "x" + formatFixed(b, 2) + " (м)");
     lines.push_back(" ");
     const int mode = s.profileLengthMode;
     if (mode >= 1 && mode <= 3) {
@@ -106,7 +114,8 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
     lines.push_back(" ");
 
     double x = zeroIf(zero, sheets);
-    if (out.geometry) x = static_cast<double>(static_cast<Extended>(x) * r);
+    if (out.geometry)
+        x = static_cast<double>(static_cast<Extended>(x) * r);
     const double y = zeroIf(zero, Ceil(x));
     lines.push_back("гипсокартон потолочный -");
     lines.push_back(sheetLine(s.sheetLengthCm, "9мм", x, y));
@@ -138,7 +147,8 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
     slot[11] = dowelsOut;
 
     res.area = out.geometry ? out.geometry->area : area;
-    for (auto& line : reportFooter(timeText)) lines.push_back(std::move(line));
+    for (auto& line : reportFooter(timeText))
+        lines.push_back(std::move(line));
     requireFiniteOutput(out.output, {res.area, sheets, hangers});
     return out;
 }

@@ -22,10 +22,10 @@ IrregularGeometry ComputeIrregularGeometry(const IrregularRoomShape& s, double a
     g.runD = static_cast<double>(s.sideD * cosl(cd));
     const double m = static_cast<Extended>(s.sideC) - g.runB - g.runD;
     // Side c is the base: two end triangles on b and d and a trapezoid between them.
-    g.area = static_cast<double>(static_cast<Extended>(g.runB) * g.riseB / 2 +
-                                 static_cast<Extended>(g.runD) * g.riseD / 2 +
-                                 static_cast<Extended>(m) * g.riseB +
-                                 static_cast<Extended>(m) * (static_cast<Extended>(g.riseD) - g.riseB) / 2);
+    g.area = static_cast<double>(
+        static_cast<Extended>(g.runB) * g.riseB / 2 + static_cast<Extended>(g.runD) * g.riseD / 2 +
+        static_cast<Extended>(m) * g.riseB +
+        static_cast<Extended>(m) * (static_cast<Extended>(g.riseD) - g.riseB) / 2);
     const Extended rectangle = static_cast<Extended>(a) * b;
     g.areaRatio = rectangle == 0 ? 0.0 : static_cast<double>(g.area / rectangle);
     return g;

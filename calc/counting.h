@@ -11,13 +11,23 @@ namespace kvarvin {
 // x 17 is 340.0000000000000151 in extended precision and so needs 341 screws, not 340).
 using Extended = long double;
 
-inline Extended Int(Extended x) { return truncl(x); }
-inline Extended Frac(Extended x) { return x - truncl(x); }
-inline Extended Ceil(Extended x) { return ceill(x); }
+inline Extended Int(Extended x) {
+    return truncl(x);
+}
+inline Extended Frac(Extended x) {
+    return x - truncl(x);
+}
+inline Extended Ceil(Extended x) {
+    return ceill(x);
+}
 // Round half to even, as the window sizes are rounded.
-inline Extended Round(Extended x) { return nearbyintl(x); }
+inline Extended Round(Extended x) {
+    return nearbyintl(x);
+}
 // Int(x) + 1 when x has a fraction, else Int(x): the pieces needed to cover x.
-inline Extended UpCount(Extended x) { return Frac(x) != 0 ? Int(x) + 1 : Int(x); }
+inline Extended UpCount(Extended x) {
+    return Frac(x) != 0 ? Int(x) + 1 : Int(x);
+}
 
 // The intermediate profile lines at `spacing` along `length`; the two lines at the ends are
 // edge profiles and not counted (3.0 m at 0.6 m gives 4, 3.1 m gives 5).

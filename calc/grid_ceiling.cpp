@@ -6,7 +6,8 @@
 namespace kvarvin {
 
 GridCeilingOutcome CalculateGridCeiling(const MeasurementInputs& m, const ProgramSettings& s,
-                                        const IrregularRoomShape* irregular, const std::string& timeText) {
+                                        const IrregularRoomShape* irregular,
+                                        const std::string& timeText) {
     requirePositiveSetting(s.gridMainProfileLengthCm, kGridMainProfileNotSet);
     using E = Extended;
     GridCeilingOutcome out;
@@ -45,22 +46,26 @@ GridCeilingOutcome CalculateGridCeiling(const MeasurementInputs& m, const Progra
     const double hangers = Int(static_cast<E>(a) * b) * 108 / 100;
     const double dowels = Int(P) / 0.4L;
     const double S0 = static_cast<E>(a) * b;
-    if (irregular != nullptr) out.geometry = ComputeIrregularGeometry(*irregular, a, b);
+    if (irregular != nullptr)
+        out.geometry = ComputeIrregularGeometry(*irregular, a, b);
     double tiles = Int(static_cast<E>(S0) / 0.36L);
-    tiles = S0 > 20 ? Ceil(static_cast<E>(tiles) * 101 / 100) : Ceil(static_cast<E>(tiles) * 105.2L / 100) + 1;
+    tiles = S0 > 20 ? Ceil(static_cast<E>(tiles) * 101 / 100)
+                    : Ceil(static_cast<E>(tiles) * 105.2L / 100) + 1;
 
     const bool zero = a == 0 || b == 0;
     const double r = out.geometry ? out.geometry->areaRatio : 1.0;
     auto value = [&](double v) {
-        if (out.geometry) v = Ceil(static_cast<E>(v) * r);
+        if (out.geometry)
+            v = Ceil(static_cast<E>(v) * r);
         return zeroIf(zero, v);
     };
     GridResult& res = out.result;
-    ResultSlots& slot = out.output.slots;
+    ResultSlots& slot = out.output.resultSlots;
     std::vector<std::string>& lines = out.output.reportLines;
     lines = {"Потолок армстронг", " "};
-    lines.push_back(out.geometry ? "размер потолка - " + formatFixed(out.geometry->area, 2) + " (м кв)"
-                                 : "размер потолка - " + formatFixed(a, 2) + "x" + formatFixed(b, 2) + " (м)");
+    lines.push_back(
+        out.geometry ? "размер потолка - " + formatFixed(out.geometry->area, 2) + " (м кв)"
+                     : "размер потолка - " + formatFixed(a, 2) + "x" + formatFixed(b, 2) + " (м)");
     lines.push_back(" ");
 
     res.GridPerimeterOrAngles = slot[15] = value(UpCount(static_cast<E>(P) / 3));
@@ -72,7 +77,8 @@ GridCeilingOutcome CalculateGridCeiling(const MeasurementInputs& m, const Progra
     scheme.Label18 = schemeNumber(slot[16]) + " шт";
     res.GridMainProfileCount = slot[17] = value(mainProfiles);
     lines.push_back(" ");
-    lines.push_back("несущ. профиль " + formatFixed(slot[17], 0) + "x" + formatFixed(mainLength, 2) + " м");
+    lines.push_back("несущ. профиль " + formatFixed(slot[17], 0) + "x" +
+                    formatFixed(mainLength, 2) + " м");
     scheme.Label21 = schemeNumber(slot[17]) + " шт";
     res.GridCross1200Count = slot[18] = value(cross1200);
     lines.push_back(" ");
@@ -92,7 +98,8 @@ GridCeilingOutcome CalculateGridCeiling(const MeasurementInputs& m, const Progra
     lines.push_back("шуруп с наполн.  " + formatFixed(slot[21], 0));
     slot[11] = value(dowels);
     lines.push_back("дюб.-шуруп 6х60  " + formatFixed(slot[11], 0));
-    for (auto& line : reportFooter(timeText)) lines.push_back(std::move(line));
+    for (auto& line : reportFooter(timeText))
+        lines.push_back(std::move(line));
     requireFiniteOutput(out.output);
     return out;
 }

@@ -18,7 +18,9 @@ struct GridCeilingOutcome {
 // A suspended grid ceiling of 600 x 600 tiles for a room a x b (gridLength x gridWidth).
 // `irregular` is the room's shape when "Неправильной формы" is chosen: each count of the
 // enclosing rectangle is then scaled by the area ratio and rounded up.
-GridCeilingOutcome CalculateGridCeiling(const MeasurementInputs& inputs, const ProgramSettings& settings,
-                                        const IrregularRoomShape* irregular, const std::string& timeText);
+GridCeilingOutcome CalculateGridCeiling(const MeasurementInputs& inputs,
+                                        const ProgramSettings& settings,
+                                        const IrregularRoomShape* irregular,
+                                        const std::string& timeText);
 
 }  // namespace kvarvin

@@ -7,7 +7,8 @@
 namespace kvarvin {
 
 std::string formatFixed(double value, int decimals) {
-    if (value == 0) value = 0;  // no "-0.00"
+    if (value == 0)
+        value = 0;  // no "-0.00"
     // Large enough for any double in fixed notation.
     char buffer[400];
     const auto [end, ec] =
@@ -47,7 +48,8 @@ std::vector<std::string> decodeReport(const std::string& bytes) {
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
+        if (end == std::string::npos)
+            end = bytes.size();
         lines.push_back(cp1251ToUtf8(bytes.substr(start, end - start)));
         start = end + 2;
     }

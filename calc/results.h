@@ -13,7 +13,7 @@ namespace kvarvin {
 // A calculation that cannot give a sound result (a setting of 0, a size too large) stops
 // before anything is written; the message tells the user what to change.
 class CalculationStopped : public Error {
-public:
+  public:
     using Error::Error;
 };
 
@@ -93,7 +93,7 @@ struct SchemeValues {
 // Everything one run produces besides its own result record.
 struct CalculationOutput {
     std::vector<std::string> reportLines;  // UTF-8, footer included
-    ResultSlots slots{};
+    ResultSlots resultSlots{};             // "slots" is taken by Qt
     SchemeValues scheme;
 };
 

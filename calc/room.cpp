@@ -40,9 +40,12 @@ RoomCeiling computeCeiling(double a, double b, MeasurementInputs& m, const Progr
         }
     }
     c.hangers = static_cast<E>(b) / (static_cast<E>(s.ceilingHangerStepCm) / 100) * n;
-    c.screws9 = Ceil(2 * static_cast<E>(n) + 7 + 2.1L * c.hangers + 20 * static_cast<E>(wholeSheets));
-    c.dowels = (static_cast<E>(a) / 0.45L) * 2 + (static_cast<E>(b) / 0.45L) * 2 + 2 * static_cast<E>(c.hangers);
-    c.screws25 = Ceil(static_cast<E>(sheetArea) * c.sheets * (m.profileSpacingChoice == 1.0 ? 17 : 25));
+    c.screws9 =
+        Ceil(2 * static_cast<E>(n) + 7 + 2.1L * c.hangers + 20 * static_cast<E>(wholeSheets));
+    c.dowels = (static_cast<E>(a) / 0.45L) * 2 + (static_cast<E>(b) / 0.45L) * 2 +
+               2 * static_cast<E>(c.hangers);
+    c.screws25 =
+        Ceil(static_cast<E>(sheetArea) * c.sheets * (m.profileSpacingChoice == 1.0 ? 17 : 25));
     if (b > 3) {
         c.cd4 = UpCount(static_cast<E>(profileLength) / 4);
     } else {
@@ -61,7 +64,8 @@ RoomCeiling computeCeiling(double a, double b, MeasurementInputs& m, const Progr
 
 }  // namespace
 
-RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s, const std::string& timeText) {
+RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s,
+                          const std::string& timeText) {
     requirePositiveSetting(s.sheetLengthCm, kSheetLengthNotSet);
     requirePositiveSetting(s.ceilingHangerStepCm, kCeilingHangerStepNotSet);
     requirePositiveSetting(s.wallHangerStepCm, kWallHangerStepNotSet);
@@ -85,8 +89,10 @@ RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s, const 
     scheme.StaticText1 = a < b ? kLengthBelowWidthNote : "";
 
     const RoomCeiling c = computeCeiling(a, b, m, s);
-    const WallSurface w1 = ComputeWallSurface(h, a, static_cast<E>(h) * a, false, true, m.crabConnectors, s);
-    const WallSurface w2 = ComputeWallSurface(h, b, static_cast<E>(h) * b, false, false, m.crabConnectors, s);
+    const WallSurface w1 =
+        ComputeWallSurface(h, a, static_cast<E>(h) * a, false, true, m.crabConnectors, s);
+    const WallSurface w2 =
+        ComputeWallSurface(h, b, static_cast<E>(h) * b, false, false, m.crabConnectors, s);
 
     out.firstWall.cd3Count = w1.cd3;
     out.firstWall.cd4Count = w1.cd4;
@@ -138,12 +144,15 @@ RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s, const 
     const double wallSheets = 2 * static_cast<E>(w1.sheets) + 2 * static_cast<E>(w2.sheets) -
                               (static_cast<E>(m.windowArea) + m.doorArea) / 3;
     const double crab = 2 * static_cast<E>(w1.crab) + c.crab + 2 * static_cast<E>(w2.crab);
-    const double hangers = Int(2 * static_cast<E>(w1.hangers) + c.hangers + 2 * static_cast<E>(w2.hangers));
-    const double screws9 = 2 * static_cast<E>(w1.screws9) + c.screws9 + 2 * static_cast<E>(w2.screws9);
-    const double screws25 = 2 * static_cast<E>(w1.screws25) + c.screws25 + 2 * static_cast<E>(w2.screws25);
+    const double hangers =
+        Int(2 * static_cast<E>(w1.hangers) + c.hangers + 2 * static_cast<E>(w2.hangers));
+    const double screws9 =
+        2 * static_cast<E>(w1.screws9) + c.screws9 + 2 * static_cast<E>(w2.screws9);
+    const double screws25 =
+        2 * static_cast<E>(w1.screws25) + c.screws25 + 2 * static_cast<E>(w2.screws25);
     const double dowels = 2 * static_cast<E>(w1.dowels) + c.dowels + 2 * static_cast<E>(w2.dowels);
 
-    ResultSlots& slot = out.output.slots;
+    ResultSlots& slot = out.output.resultSlots;
     slot[1] = zeroIf(zero, cd3);
     slot[2] = zeroIf(zero, cd4);
     slot[3] = zeroIf(zero, ud3);
@@ -165,12 +174,14 @@ RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s, const 
     scheme.Label22 = schemeNumber(cd3) + " шт x3м";
     scheme.Label24 = schemeNumber(cd4) + " шт x4м";
     scheme.label25Visible = slot[4] != 0;
-    if (scheme.label25Visible) scheme.Label25 = schemeNumber(static_cast<double>(Int(slot[4]))) + " шт x4м";
+    if (scheme.label25Visible)
+        scheme.Label25 = schemeNumber(static_cast<double>(Int(slot[4]))) + " шт x4м";
 
     out.output.reportLines = {
         "Итог гипсокартон помещение",
         " ",
-        "размер помещения - " + formatFixed(a, 2) + "x" + formatFixed(b, 2) + "x" + formatFixed(h, 2) + " (м)",
+        "размер помещения - " + formatFixed(a, 2) + "x" + formatFixed(b, 2) + "x" +
+            formatFixed(h, 2) + " (м)",
         " ",
         "потолочный профиль -",
         "профиль cd60 " + formatFixed(slot[1], 1) + "x3м ",
@@ -196,7 +207,8 @@ RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s, const 
         " ",
         "Дюб.-шуруп 6*60  " + formatFixed(slot[11], 0),
     };
-    for (auto& line : reportFooter(timeText)) out.output.reportLines.push_back(std::move(line));
+    for (auto& line : reportFooter(timeText))
+        out.output.reportLines.push_back(std::move(line));
     requireFiniteOutput(out.output, {c.hangers, w1.sheets, w2.sheets, c.sheets});
     return out;
 }

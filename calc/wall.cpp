@@ -13,7 +13,10 @@ WallSurface ComputeWallSurface(double H, double L, double area, bool partition, 
     w.p = 2 * static_cast<E>(H) + 2 * static_cast<E>(L);
     w.sheets = static_cast<E>(area) / sheetArea;
     // Walls above 2.59 m need rows of horizontal joints, whatever the sheet length.
-    const double rows = H > 2.59L ? static_cast<double>(Int(static_cast<E>(H) / (static_cast<E>(s.sheetLengthCm) / 100))) : 0.0;
+    const double rows =
+        H > 2.59L
+            ? static_cast<double>(Int(static_cast<E>(H) / (static_cast<E>(s.sheetLengthCm) / 100)))
+            : 0.0;
     const double q = static_cast<E>(L) / 0.6L;
     if (Frac(q) < 1e-6L) {
         w.n = Int(q) - 1;
@@ -45,7 +48,8 @@ WallSurface ComputeWallSurface(double H, double L, double area, bool partition, 
         w.cd3 = Int((3 * n + 1.11L * J) / 3);
     } else if (H > 3 && H <= 4) {
         double x = 4 * n + 1.11L * J;
-        if (4 - static_cast<E>(H) >= 0.6L) x = static_cast<E>(x) - 0.6L * n;
+        if (4 - static_cast<E>(H) >= 0.6L)
+            x = static_cast<E>(x) - 0.6L * n;
         w.cd4 = UpCount(static_cast<E>(x) / 4);
     } else if (H > 4) {
         const double k = Int(static_cast<E>(H) / 4);
@@ -75,7 +79,8 @@ WallSurface ComputeWallSurface(double H, double L, double area, bool partition, 
         w.ud4 = static_cast<E>(w.ud4) + Ceil(static_cast<E>(w.ud3) * 3 / 4);
         w.ud3 = 0;
     }
-    if (roundHangers) w.hangers = Ceil(w.hangers);
+    if (roundHangers)
+        w.hangers = Ceil(w.hangers);
     return w;
 }
 
@@ -90,8 +95,10 @@ WallOutcome CalculateWall(MeasurementInputs& m, const ProgramSettings& s, bool p
     const double L = m.wallLength;
     const OpeningSizes& o = s.openings;
     double area = static_cast<E>(H) * L;
-    if (o.windowWidth != 0) area = static_cast<E>(area) - static_cast<E>(o.windowWidth) * o.windowHeight;
-    if (o.doorWidth != 0) area = static_cast<E>(area) - static_cast<E>(o.doorWidth) * o.doorHeight;
+    if (o.windowWidth != 0)
+        area = static_cast<E>(area) - static_cast<E>(o.windowWidth) * o.windowHeight;
+    if (o.doorWidth != 0)
+        area = static_cast<E>(area) - static_cast<E>(o.doorWidth) * o.doorHeight;
     const WallSurface w = ComputeWallSurface(H, L, area, partition, true, m.crabConnectors, s);
 
     WallResult& res = out.result;
@@ -122,10 +129,11 @@ WallOutcome CalculateWall(MeasurementInputs& m, const ProgramSettings& s, bool p
     scheme.Label24 = (partition ? "0" : whole(w.cd4)) + " шт x4м";
     scheme.Label23 = "-  шт.";
     scheme.label25Visible = w.ud4 > 0;
-    if (scheme.label25Visible) scheme.Label25 = whole(w.ud4) + " шт x4м";
+    if (scheme.label25Visible)
+        scheme.Label25 = whole(w.ud4) + " шт x4м";
 
     const bool zero = H == 0 || L == 0;
-    ResultSlots& slot = out.output.slots;
+    ResultSlots& slot = out.output.resultSlots;
     std::vector<std::string>& lines = out.output.reportLines;
     const std::string size = formatFixed(H, 2) + "x" + formatFixed(L, 2) + " (м)";
     if (partition) {
@@ -133,10 +141,14 @@ WallOutcome CalculateWall(MeasurementInputs& m, const ProgramSettings& s, bool p
         res.cw4Count = slot[23] = zeroIf(zero, w.cd4);
         res.uw3Count = slot[24] = zeroIf(zero, w.ud3);
         res.uw4Count = slot[25] = zeroIf(zero, w.ud4);
-        lines = {"Итог гипсокартон перегородка", " ", "размер перегородки - " + size, " ",
+        lines = {"Итог гипсокартон перегородка",
+                 " ",
+                 "размер перегородки - " + size,
+                 " ",
                  "профиль стоечный cw -",
                  "профиль cw " + formatFixed(res.cw3Count, 1) + "x3м ",
-                 "профиль cw " + formatFixed(res.cw4Count, 1) + "x4м ", " ",
+                 "профиль cw " + formatFixed(res.cw4Count, 1) + "x4м ",
+                 " ",
                  "профиль пристенный uw -",
                  "профиль uw " + formatFixed(res.uw3Count, 2) + "x3м",
                  "профиль uw " + formatFixed(res.uw4Count, 2) + "x4м"};
@@ -145,10 +157,14 @@ WallOutcome CalculateWall(MeasurementInputs& m, const ProgramSettings& s, bool p
         slot[2] = zeroIf(zero, w.cd4);
         slot[3] = zeroIf(zero, w.ud3);
         slot[4] = zeroIf(zero, w.ud4);
-        lines = {"Итог гипсокартон стена", " ", "размер стены - " + size, " ",
+        lines = {"Итог гипсокартон стена",
+                 " ",
+                 "размер стены - " + size,
+                 " ",
                  "профиль потолочный -",
                  "профиль cd60 " + formatFixed(slot[1], 1) + "x3м ",
-                 "профиль cd60 " + formatFixed(slot[2], 1) + "x4м ", " ",
+                 "профиль cd60 " + formatFixed(slot[2], 1) + "x4м ",
+                 " ",
                  "профиль пристенный -",
                  "профиль ud27 " + formatFixed(slot[3], 2) + "x3м",
                  "профиль ud27 " + formatFixed(slot[4], 2) + "x4м"};
@@ -175,7 +191,8 @@ WallOutcome CalculateWall(MeasurementInputs& m, const ProgramSettings& s, bool p
     lines.push_back("металлу 25мм " + formatFixed(slot[12], 0));
     lines.push_back(" ");
     lines.push_back("Дюб.-шуруп 6*60  " + formatFixed(slot[11], 0));
-    for (auto& line : reportFooter(timeText)) lines.push_back(std::move(line));
+    for (auto& line : reportFooter(timeText))
+        lines.push_back(std::move(line));
     requireFiniteOutput(out.output, {res.sheetCount, res.hangerCount, res.screwCount});
     return out;
 }

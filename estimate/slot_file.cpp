@@ -48,6 +48,14 @@ void CreateSlotFiles(const std::filesystem::path& folder) {
     writeSlotFile(folder / kLastResultFileName, SlotValues{});
 }
 
+void ClearLastResult(const std::filesystem::path& folder) {
+    writeSlotFile(folder / kLastResultFileName, SlotValues{});
+}
+
+void writeLastResult(const std::filesystem::path& folder, const SlotValues& slots) {
+    writeSlotFile(folder / kLastResultFileName, slots);
+}
+
 void deleteWorkingFiles(const std::filesystem::path& folder) {
     for (const char* name : {kEstimateFileName, kLastResultFileName, kResultFileName}) {
         std::error_code ignored;

@@ -24,6 +24,13 @@ SlotValues readSlotFile(const std::filesystem::path& path);
 // Start of a run: the estimate and the last result, in that order, hold 25 zero slots.
 void CreateSlotFiles(const std::filesystem::path& folder);
 
+// Before every calculation: the last result holds 25 zero slots. All 25 are written, so a
+// calculation stopped part-way never leaves a short file behind.
+void ClearLastResult(const std::filesystem::path& folder);
+
+// After a calculation: the last result's slots as the calculator left them.
+void writeLastResult(const std::filesystem::path& folder, const SlotValues& slots);
+
 // End of a run: the estimate, the last result and the report are removed; absent ones are
 // ignored.
 void deleteWorkingFiles(const std::filesystem::path& folder);

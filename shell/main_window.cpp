@@ -20,6 +20,7 @@
 #include "shell/secondary_window.h"
 #include "shell/settings_file.h"
 #include "shell/widgets.h"
+#include "shell/window_places.h"
 
 namespace kvarvin {
 namespace {
@@ -29,16 +30,6 @@ namespace texts = main_window_texts;
 // Icon files of the tab themes 1 to 5.
 const char* const kThemeIcons[] = {"picture/1K.ico", "picture/1M.ico", "picture/1C.ico",
                                    "picture/1L.ico", "picture/1F.ico"};
-
-// Where the secondary windows open, relative to the main window.
-constexpr QPoint kSettingsOffset{170, 4};
-constexpr QPoint kSettingsFromHelpOffset{210, 4};
-constexpr QPoint kGridSettingsOffset{210, 4};
-constexpr QPoint kOpeningsOffset{160, 25};
-constexpr QPoint kPriceListOffset{94, -13};
-
-// Where the field limit message stands on the screen.
-constexpr QPoint kFieldLimitMessagePlace{378, 341};
 
 }  // namespace
 
@@ -164,7 +155,7 @@ void TForm1::FormDestroy() {
         } catch (const std::exception& e) {
             platform_.showInformation(
                 QStringLiteral("Настройки не сохранены.\n") + QString::fromUtf8(e.what()),
-                pos() + QPoint(235, 114));
+                pos() + window_places::kCalculationMessage);
         }
     });
     deleteWorkingFiles(state_.folder);
@@ -215,6 +206,22 @@ void TForm1::connectControls() {
     connect(RadioButton2, &QRadioButton::clicked, this,
             [this] { state_.inputs.profileSpacingChoice = RadioButton2->isChecked() ? 0.6 : 0.0; });
 
+    connect(AdvGlowButton5, &QPushButton::clicked, this, &TForm1::AdvGlowButton5Click);
+    connect(AdvGlowButton6, &QPushButton::clicked, this, &TForm1::AdvGlowButton6Click);
+    connect(AdvGlowButton8, &QPushButton::clicked, this, &TForm1::AdvGlowButton8Click);
+    connect(AdvGlowButton1, &QPushButton::clicked, this, &TForm1::AdvGlowButton1Click);
+    // Ticking "Неправильной формы" opens the irregular room dialog; unticking does nothing.
+    connect(CheckBox5, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            openIrregularRoomDialog();
+    });
+    connect(RadioButton6, &QRadioButton::clicked, this, [this](bool on) {
+        if (on)
+            openIrregularRoomDialog();
+    });
+    connect(RadioButton5, &QRadioButton::clicked, this,
+            [this] { runHandler(platform_, [this] { platform_.click(); }); });
+
     // Pressing the mouse on any "Итог" shows the result page before the calculation runs.
     for (GlowButton* total : {AdvGlowButton5, AdvGlowButton6, AdvGlowButton8, AdvGlowButton1}) {
         connect(total, &GlowButton::mousePressed, this, [this] { Notebook1->setCurrentIndex(1); });
@@ -257,15 +264,16 @@ void TForm1::connectControls() {
         SecondaryWindow* SecondaryWindows::*window;
         QPoint offset;
     } kOpeners[] = {
-        {Image10, &SecondaryWindows::calculationSettings, kSettingsOffset},
-        {Image11, &SecondaryWindows::calculationSettings, kSettingsOffset},
-        {Image12, &SecondaryWindows::calculationSettings, kSettingsOffset},
-        {Image27, &SecondaryWindows::calculationSettings, kSettingsFromHelpOffset},
-        {Image13, &SecondaryWindows::gridSettings, kGridSettingsOffset},
-        {Image14, &SecondaryWindows::openings, kOpeningsOffset},
-        {Image25, &SecondaryWindows::priceList, kPriceListOffset},
-        {Image26, &SecondaryWindows::priceList, kPriceListOffset},
-        {Image9, &SecondaryWindows::priceList, kPriceListOffset},
+        {Image10, &SecondaryWindows::calculationSettings, window_places::kCalculationSettings},
+        {Image11, &SecondaryWindows::calculationSettings, window_places::kCalculationSettings},
+        {Image12, &SecondaryWindows::calculationSettings, window_places::kCalculationSettings},
+        {Image27, &SecondaryWindows::calculationSettings,
+         window_places::kCalculationSettingsFromHelp},
+        {Image13, &SecondaryWindows::gridSettings, window_places::kGridSettings},
+        {Image14, &SecondaryWindows::openings, window_places::kOpeningsDialog},
+        {Image25, &SecondaryWindows::priceList, window_places::kPriceList},
+        {Image26, &SecondaryWindows::priceList, window_places::kPriceList},
+        {Image9, &SecondaryWindows::priceList, window_places::kPriceList},
     };
     for (const auto& entry : kOpeners) {
         connect(entry.opener, &PictureLabel::clicked, this,
@@ -294,7 +302,8 @@ void TForm1::measurementChanged(QLineEdit* edit, double MeasurementInputs::*valu
     runHandler(platform_, [this, edit, value] {
         state_.inputs.*value = ReadMeasurementField(edit->text().toStdString());
         if (edit == Edit3 && state_.inputs.wallHeight > kWallHeightLimit) {
-            platform_.showInformation(texts::kWallHeightLimitMessage, kFieldLimitMessagePlace);
+            platform_.showInformation(texts::kWallHeightLimitMessage,
+                                      window_places::kFieldLimitMessageOnScreen);
             state_.inputs.wallHeight = kWallHeightLimit;
             Edit3->setText(QStringLiteral("10"));
         }

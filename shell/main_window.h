@@ -22,6 +22,8 @@ class PictureLabel;
 class PlatformServices;
 class SecondaryWindow;
 class SideTabSet;
+class TForm9;
+struct CalculationOutput;
 
 // The secondary windows the main window opens; they live beside it for the whole run.
 struct SecondaryWindows {
@@ -29,6 +31,7 @@ struct SecondaryWindows {
     SecondaryWindow* calculationSettings = nullptr;  // TForm6
     SecondaryWindow* gridSettings = nullptr;         // TForm7
     SecondaryWindow* openings = nullptr;             // TForm8
+    TForm9* irregularRoom = nullptr;
 };
 
 // The main window: the tabs, the input and output pages, the estimate buttons. It owns the
@@ -72,6 +75,18 @@ class TForm1 : public QWidget {
     void setStartingMeasurements();
 
     void AdvOfficeTabSetChange(int index);
+
+    // The "Итог" buttons: room, ceiling, wall, grid ceiling (main_window_calculations.cpp).
+    void AdvGlowButton5Click();
+    void AdvGlowButton6Click();
+    void AdvGlowButton8Click();
+    void AdvGlowButton1Click();
+    template <class Body>
+    void runCalculation(Body&& body);
+    double readFieldAgain(QLineEdit* edit);
+    void warnIfLengthBelowWidth(double a, double b);
+    void publishResult(const CalculationOutput& output, int kind);
+    void openIrregularRoomDialog();
     void measurementChanged(QLineEdit* edit, double MeasurementInputs::*value);
     void openSecondary(SecondaryWindow* window, QPoint offset);
     void openLink(const QString& address);

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <ctime>
 #include <exception>
 #include <utility>
 
@@ -22,6 +23,8 @@ class PlatformServices {
     // Plays the click sound and returns when it has finished. Throws Error("Cannot read
     // MyWave") when the sound cannot be loaded.
     virtual void click() = 0;
+    // The local time written into reports.
+    virtual std::time_t now() = 0;
 };
 
 // Runs a handler body; whatever it throws is shown in the error box instead of reaching the

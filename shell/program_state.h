@@ -4,6 +4,7 @@
 
 #include "calc/irregular_shape.h"
 #include "calc/measurement_inputs.h"
+#include "calc/results.h"
 #include "shell/program_settings.h"
 
 namespace kvarvin {
@@ -23,6 +24,12 @@ struct ProgramState {
     // Which calculation the drawing window draws: 1 room, 2 ceiling, 3 grid ceiling, 4 wall.
     int lastCalculationKind = 0;
     bool contentRefreshFailed = false;
+    // The figures of the last calculation of each kind, and what the scheme window shows.
+    CeilingResult ceilingResult;
+    WallResult wallResult;
+    RoomResult roomResult;
+    GridResult gridResult;
+    SchemeValues scheme;
 };
 
 }  // namespace kvarvin

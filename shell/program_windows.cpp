@@ -14,7 +14,7 @@ ProgramWindows::ProgramWindows(const std::filesystem::path& folder, PlatformServ
       form7_(std::make_unique<TForm7>(platform)),
       form8_(std::make_unique<TForm8>(platform)),
       form9_(std::make_unique<TForm9>(form1_->state().irregularShape, folder, platform)) {
-    form1_->attachWindows({form2_.get(), form6_.get(), form7_.get(), form8_.get()});
+    form1_->attachWindows({form2_.get(), form6_.get(), form7_.get(), form8_.get(), form9_.get()});
 }
 
 ProgramWindows::~ProgramWindows() {

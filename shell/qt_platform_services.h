@@ -12,6 +12,7 @@ class QtPlatformServices : public PlatformServices {
     void showError(const QString& text) override;
     void openAddress(const QString& address) override;
     void click() override;
+    std::time_t now() override { return std::time(nullptr); }
 
   private:
     ClickSound clickSound_;

@@ -18,11 +18,14 @@ namespace {
 const std::string kTime = "17.03.2023 14:05:09";
 
 std::vector<std::string> withFooter(std::vector<std::string> lines) {
-    for (auto& line : reportFooter(kTime)) lines.push_back(line);
+    for (auto& line : reportFooter(kTime))
+        lines.push_back(line);
     return lines;
 }
 
-MeasurementInputs inputs() { return startupMeasurementInputs(); }
+MeasurementInputs inputs() {
+    return startupMeasurementInputs();
+}
 
 struct Slot {
     int number;
@@ -31,21 +34,45 @@ struct Slot {
 
 void expectSlots(const ResultSlots& slots, std::initializer_list<Slot> expected) {
     ResultSlots want{};
-    for (const auto& s : expected) want[s.number] = s.value;
-    for (int k = 1; k <= 25; ++k) EXPECT_EQ(slots[k], want[k]) << "slot " << k;
+    for (const auto& s : expected)
+        want[s.number] = s.value;
+    for (int k = 1; k <= 25; ++k)
+        EXPECT_EQ(slots[k], want[k]) << "slot " << k;
 }
 
 TEST(Ceiling, FiveByFourGivesTheWholeReportAndSlots) {
     const CeilingOutcome r = CalculateCeiling(inputs(), ProgramSettings{}, nullptr, kTime);
-    EXPECT_EQ(r.output.reportLines,
-              withFooter({"Результаты расчетов (прямой потолок)", " ", "размер потолка - 5.00x4.00 (м)", " ",
-                          "потолочный профиль -", "профиль cd60  14.0x4 ", " ", "пристенный профиль -",
-                          "профиль ud27  6.00x3", " ", "гипсокартон потолочный -",
-                          "2.50х1,20x9мм - 6.67 (7)", " ", "соединение краб 17", "подвес es 96", " ",
-                          "саморез по", "металлу 9мм 353", "cаморез по", "металлу 25мм 341", " ",
-                          "Дюб.-шуруп 6*60  237"}));
-    expectSlots(r.output.slots, {{2, 14}, {3, 6}, {5, 20.0 / 3}, {6, 7}, {14, 17}, {9, 96}, {10, 353},
-                                 {12, 341}, {11, 237}});
+    EXPECT_EQ(r.output.reportLines, withFooter({"Результаты расчетов (прямой потолок)",
+                                                " ",
+                                                "размер потолка - 5.00x4.00 (м)",
+                                                " ",
+                                                "потолочный профиль -",
+                                                "профиль cd60  14.0x4 ",
+                                                " ",
+                                                "пристенный профиль -",
+                                                "профиль ud27  6.00x3",
+                                                " ",
+                                                "гипсокартон потолочный -",
+                                                "2.50х1,20x9мм - 6.67 (7)",
+                                                " ",
+                                                "соединение краб 17",
+                                                "подвес es 96",
+                                                " ",
+                                                "саморез по",
+                                                "металлу 9мм 353",
+                                                "cаморез по",
+                                                "металлу 25мм 341",
+                                                " ",
+                                                "Дюб.-шуруп 6*60  237"}));
+    expectSlots(r.output.resultSlots, {{2, 14},
+                                       {3, 6},
+                                       {5, 20.0 / 3},
+                                       {6, 7},
+                                       {14, 17},
+                                       {9, 96},
+                                       {10, 353},
+                                       {12, 341},
+                                       {11, 237}});
     EXPECT_EQ(r.result.cd4Count, 14);
     EXPECT_EQ(r.result.screw25Count, 341);
     EXPECT_EQ(r.result.area, 20);
@@ -104,7 +131,7 @@ TEST(Ceiling, ModeOutsideTheThreeLeavesOutTheProfileBlocks) {
     const auto r = CalculateCeiling(inputs(), s, nullptr, kTime);
     EXPECT_EQ(r.output.reportLines[4], " ");
     EXPECT_EQ(r.output.reportLines[5], "гипсокартон потолочный -");
-    EXPECT_EQ(r.output.slots[1] + r.output.slots[2] + r.output.slots[3], 0);
+    EXPECT_EQ(r.output.resultSlots[1] + r.output.resultSlots[2] + r.output.resultSlots[3], 0);
 }
 
 TEST(Ceiling, IrregularScalesEveryCountAndRoundsAllButSheetsUp) {
@@ -115,17 +142,20 @@ TEST(Ceiling, IrregularScalesEveryCountAndRoundsAllButSheetsUp) {
     const double ratio = r.geometry->areaRatio;
     EXPECT_GT(ratio, 0.5);
     EXPECT_LT(ratio, 0.7);
-    EXPECT_EQ(r.output.reportLines[2], "размер потолка - " + formatFixed(r.geometry->area, 2) + " (м кв)");
-    EXPECT_DOUBLE_EQ(r.output.slots[5], regular.output.slots[5] * ratio);
+    EXPECT_EQ(r.output.reportLines[2],
+              "размер потолка - " + formatFixed(r.geometry->area, 2) + " (м кв)");
+    EXPECT_DOUBLE_EQ(r.output.resultSlots[5], regular.output.resultSlots[5] * ratio);
     for (int k : {2, 3, 9, 10, 11, 12, 14}) {
-        EXPECT_EQ(r.output.slots[k], std::ceil(regular.output.slots[k] * ratio)) << "slot " << k;
+        EXPECT_EQ(r.output.resultSlots[k], std::ceil(regular.output.resultSlots[k] * ratio))
+            << "slot " << k;
     }
     EXPECT_EQ(r.result.area, r.geometry->area);
 
     MeasurementInputs zero = inputs();
     zero.ceilingLength = 0;
     const auto z = CalculateCeiling(zero, ProgramSettings{}, &shape, kTime);
-    for (int k = 1; k <= 25; ++k) EXPECT_EQ(z.output.slots[k], 0.0) << "slot " << k;
+    for (int k = 1; k <= 25; ++k)
+        EXPECT_EQ(z.output.resultSlots[k], 0.0) << "slot " << k;
 }
 
 TEST(Room, FiveByFourByTwoSixGivesTheWorkedTotals) {
@@ -133,22 +163,41 @@ TEST(Room, FiveByFourByTwoSixGivesTheWorkedTotals) {
     m.profileSpacingChoice = 0.6;
     const RoomOutcome r = CalculateRoom(m, ProgramSettings{}, kTime);
     EXPECT_EQ(m.profileSpacingChoice, 1.0);  // a wide room frames its ceiling at 40 cm
-    EXPECT_EQ(r.output.reportLines,
-              withFooter({"Итог гипсокартон помещение", " ", "размер помещения - 5.00x4.00x2.60 (м)", " ",
-                          "потолочный профиль -", "профиль cd60 37.0x3м ", "профиль cd60 14.0x4м ", " ",
-                          "пристенный профиль -", "профиль ud27 24.93x3м", "профиль ud27 0.00x4м", " ",
-                          "гипсокартон потолочный -", "2.50х1,20x9мм - 6.67 (7)", " ",
-                          "гипсокартон стеновой -", "2.50х1,20x12мм - 14.27 (15)", " ",
-                          "соединение краб 61", "подвес es  224", " ", "саморез по", "металлу 9мм 1025",
-                          "cаморез по ", "металлу 25мм 1137", " ", "Дюб.-шуруп 6*60  629"}));
+    EXPECT_EQ(r.output.reportLines, withFooter({"Итог гипсокартон помещение",
+                                                " ",
+                                                "размер помещения - 5.00x4.00x2.60 (м)",
+                                                " ",
+                                                "потолочный профиль -",
+                                                "профиль cd60 37.0x3м ",
+                                                "профиль cd60 14.0x4м ",
+                                                " ",
+                                                "пристенный профиль -",
+                                                "профиль ud27 24.93x3м",
+                                                "профиль ud27 0.00x4м",
+                                                " ",
+                                                "гипсокартон потолочный -",
+                                                "2.50х1,20x9мм - 6.67 (7)",
+                                                " ",
+                                                "гипсокартон стеновой -",
+                                                "2.50х1,20x12мм - 14.27 (15)",
+                                                " ",
+                                                "соединение краб 61",
+                                                "подвес es  224",
+                                                " ",
+                                                "саморез по",
+                                                "металлу 9мм 1025",
+                                                "cаморез по ",
+                                                "металлу 25мм 1137",
+                                                " ",
+                                                "Дюб.-шуруп 6*60  629"}));
     EXPECT_EQ(r.firstWall.cd3Count, 9);
     EXPECT_EQ(r.firstWall.hangerCount, 37);
     EXPECT_EQ(r.result.shortWallCd3Count, 7);
     EXPECT_NEAR(r.result.shortWallHangerCount, 27.37, 0.01);
     EXPECT_EQ(r.result.ceilingCd4Count, 14);
-    EXPECT_EQ(r.output.slots[1], 37);
-    EXPECT_EQ(r.output.slots[9], 224);
-    EXPECT_EQ(r.output.slots[12], 1137);
+    EXPECT_EQ(r.output.resultSlots[1], 37);
+    EXPECT_EQ(r.output.resultSlots[9], 224);
+    EXPECT_EQ(r.output.resultSlots[12], 1137);
     EXPECT_EQ(r.output.scheme.Label18, "15 шт");
     EXPECT_EQ(r.output.scheme.Label20, "224 шт");
 }
@@ -157,18 +206,19 @@ TEST(Room, VariantsOfModeHeightAndWidth) {
     ProgramSettings mode2;
     mode2.profileLengthMode = 2;
     MeasurementInputs m = inputs();
-    // Mode 2: no corner or window studs; the ceiling's 14 pieces of 4 m become Ceil(56 / 3) = 19 of 3 m.
-    EXPECT_EQ(CalculateRoom(m, mode2, kTime).output.slots[1], 18 + 14 + 19);
+    // Mode 2: no corner or window studs; the ceiling's 14 pieces of 4 m become Ceil(56 / 3) = 19 of
+    // 3 m.
+    EXPECT_EQ(CalculateRoom(m, mode2, kTime).output.resultSlots[1], 18 + 14 + 19);
 
     m = inputs();
     m.roomHeight = 0;
     const auto flat = CalculateRoom(m, ProgramSettings{}, kTime);
-    EXPECT_EQ(flat.output.slots[4], 0);
-    EXPECT_EQ(flat.output.slots[3], 6);  // the ceiling's edge only
-    EXPECT_DOUBLE_EQ(flat.output.slots[7], -4.0 / 3);  // the openings still come off
-    EXPECT_EQ(flat.output.slots[9], 96);
+    EXPECT_EQ(flat.output.resultSlots[4], 0);
+    EXPECT_EQ(flat.output.resultSlots[3], 6);                // the ceiling's edge only
+    EXPECT_DOUBLE_EQ(flat.output.resultSlots[7], -4.0 / 3);  // the openings still come off
+    EXPECT_EQ(flat.output.resultSlots[9], 96);
     // Walls without height still take 2n + 7 screws and their dowels.
-    EXPECT_EQ(flat.output.slots[10], 353 + 2 * (8 + 8 + 7) + 2 * (6 + 6 + 7));
+    EXPECT_EQ(flat.output.resultSlots[10], 353 + 2 * (8 + 8 + 7) + 2 * (6 + 6 + 7));
     EXPECT_FALSE(flat.output.scheme.wallLines);
 
     m = inputs();
@@ -180,9 +230,9 @@ TEST(Room, VariantsOfModeHeightAndWidth) {
     m = inputs();
     m.roomHeight = 3.5;
     const auto tall = CalculateRoom(m, ProgramSettings{}, kTime);
-    EXPECT_GT(tall.output.slots[4], 0);
+    EXPECT_GT(tall.output.resultSlots[4], 0);
     m.roomHeight = 2.7;
-    EXPECT_EQ(CalculateRoom(m, ProgramSettings{}, kTime).output.slots[4], 0);
+    EXPECT_EQ(CalculateRoom(m, ProgramSettings{}, kTime).output.resultSlots[4], 0);
 }
 
 ProgramSettings noOpenings() {
@@ -197,14 +247,31 @@ TEST(Wall, TwoEightByFiveAndItsPartition) {
     m.crabConnectors = 0;
     const WallOutcome w = CalculateWall(m, noOpenings(), false, kTime);
     EXPECT_EQ(m.crabConnectors, 1.0);  // a wall is always counted with crab connectors
-    EXPECT_EQ(w.output.reportLines,
-              withFooter({"Итог гипсокартон стена", " ", "размер стены - 2.80x5.00 (м)", " ",
-                          "профиль потолочный -", "профиль cd60 9.0x3м ", "профиль cd60 0.0x4м ", " ",
-                          "профиль пристенный -", "профиль ud27 5.20x3м", "профиль ud27 0.00x4м", " ",
-                          "гипсокартон стеновой -", "2.50х1,20x12мм - 4.67 (5)", " ",
-                          "соединение краб  12", "подвес es 40", " ", "саморез по", "металлу 9мм 196",
-                          "cаморез по ", "металлу 25мм 239", " ", "Дюб.-шуруп 6*60  118"}));
-    EXPECT_EQ(w.output.slots[14], 12.375);
+    EXPECT_EQ(w.output.reportLines, withFooter({"Итог гипсокартон стена",
+                                                " ",
+                                                "размер стены - 2.80x5.00 (м)",
+                                                " ",
+                                                "профиль потолочный -",
+                                                "профиль cd60 9.0x3м ",
+                                                "профиль cd60 0.0x4м ",
+                                                " ",
+                                                "профиль пристенный -",
+                                                "профиль ud27 5.20x3м",
+                                                "профиль ud27 0.00x4м",
+                                                " ",
+                                                "гипсокартон стеновой -",
+                                                "2.50х1,20x12мм - 4.67 (5)",
+                                                " ",
+                                                "соединение краб  12",
+                                                "подвес es 40",
+                                                " ",
+                                                "саморез по",
+                                                "металлу 9мм 196",
+                                                "cаморез по ",
+                                                "металлу 25мм 239",
+                                                " ",
+                                                "Дюб.-шуруп 6*60  118"}));
+    EXPECT_EQ(w.output.resultSlots[14], 12.375);
     EXPECT_EQ(w.result.hangerCount, 40);
 
     const WallOutcome p = CalculateWall(m, noOpenings(), true, kTime);
@@ -216,8 +283,13 @@ TEST(Wall, TwoEightByFiveAndItsPartition) {
     EXPECT_EQ(p.output.reportLines[15], "саморез по");
     EXPECT_EQ(p.output.reportLines[16], "металлу 9мм 68");
     EXPECT_EQ(p.output.reportLines[18], "металлу 25мм 478");
-    expectSlots(p.output.slots, {{22, 9}, {24, 5.2}, {7, 28.0 / 3}, {8, 10}, {10, 68}, {12, 478},
-                                 {11, p.output.slots[11]}});
+    expectSlots(p.output.resultSlots, {{22, 9},
+                                       {24, 5.2},
+                                       {7, 28.0 / 3},
+                                       {8, 10},
+                                       {10, 68},
+                                       {12, 478},
+                                       {11, p.output.resultSlots[11]}});
 }
 
 TEST(Wall, HeightBoundaries) {
@@ -225,23 +297,23 @@ TEST(Wall, HeightBoundaries) {
         double H;
         double crab, cd3, cd4;
     } cases[] = {
-        {2.59, 0, 8, 0},        // no horizontal joints
-        {2.6, 12.375, 9, 0},    // one row of joints
-        {1.5, 0, 0, 0},         // too low for studs
-        {1.51, 0, 4, 0},        // Ceil(8 / 2) of 3 m
-        {3.3, 12.375, 0, 9},    // UpCount((32 + 1.11 * 4.5 - 0.6 * 8) / 4)
-        {3.5, 12.375, 0, 10},   // 4 - H < 0.6: nothing taken off
+        {2.59, 0, 8, 0},       // no horizontal joints
+        {2.6, 12.375, 9, 0},   // one row of joints
+        {1.5, 0, 0, 0},        // too low for studs
+        {1.51, 0, 4, 0},       // Ceil(8 / 2) of 3 m
+        {3.3, 12.375, 0, 9},   // UpCount((32 + 1.11 * 4.5 - 0.6 * 8) / 4)
+        {3.5, 12.375, 0, 10},  // 4 - H < 0.6: nothing taken off
         {4.0, 12.375, 0, 10},
-        {6.0, 24.75, 9, 8},     // k = 1, r = 2: 8 of 4 m and UpCount((16 + 1.11 * 9) / 3) of 3 m
+        {6.0, 24.75, 9, 8},  // k = 1, r = 2: 8 of 4 m and UpCount((16 + 1.11 * 9) / 3) of 3 m
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.H);
         MeasurementInputs m = inputs();
         m.wallHeight = c.H;
         const WallOutcome w = CalculateWall(m, noOpenings(), false, kTime);
-        EXPECT_EQ(w.output.slots[14], c.crab);
-        EXPECT_EQ(w.output.slots[1], c.cd3);
-        EXPECT_EQ(w.output.slots[2], c.cd4);
+        EXPECT_EQ(w.output.resultSlots[14], c.crab);
+        EXPECT_EQ(w.output.resultSlots[1], c.cd3);
+        EXPECT_EQ(w.output.resultSlots[2], c.cd4);
     }
 }
 
@@ -260,19 +332,22 @@ TEST(GridCeiling, WorkedExampleAndBoundaries) {
     m.gridLength = 5.2;
     m.gridWidth = 4.2;
     const auto r = CalculateGridCeiling(m, ProgramSettings{}, nullptr, kTime);
-    EXPECT_EQ(r.output.reportLines,
-              withFooter({"Потолок армстронг", " ", "размер потолка - 5.20x4.20 (м)", " ", "стартовый угол. 7x3м ",
-                          " ", "плиты (60х60см)  61", " ", "несущ. профиль 5x3.70 м", " ", "профиль L 1200  24",
-                          "профиль L 600  34", " ", "подвесы S-3  23", " ", "шуруп с наполн.  22",
-                          "дюб.-шуруп 6х60  45"}));
-    expectSlots(r.output.slots, {{15, 7}, {16, 61}, {17, 5}, {18, 24}, {19, 34}, {20, 22}, {21, 22}, {11, 45}});
+    EXPECT_EQ(
+        r.output.reportLines,
+        withFooter({"Потолок армстронг", " ", "размер потолка - 5.20x4.20 (м)", " ",
+                    "стартовый угол. 7x3м ", " ", "плиты (60х60см)  61", " ",
+                    "несущ. профиль 5x3.70 м", " ", "профиль L 1200  24", "профиль L 600  34", " ",
+                    "подвесы S-3  23", " ", "шуруп с наполн.  22", "дюб.-шуруп 6х60  45"}));
+    expectSlots(r.output.resultSlots,
+                {{15, 7}, {16, 61}, {17, 5}, {18, 24}, {19, 34}, {20, 22}, {21, 22}, {11, 45}});
     EXPECT_EQ(r.output.scheme.Label23, "22 шт");
 
     m.gridLength = 3.6;
     m.gridWidth = 2.4;
-    const auto exact = CalculateGridCeiling(m, ProgramSettings{}, nullptr, kTime).output.slots;
+    const auto exact =
+        CalculateGridCeiling(m, ProgramSettings{}, nullptr, kTime).output.resultSlots;
     EXPECT_EQ(exact[17], UpCount(2 * 2.4 / 3.7));  // 2 rows of main profile, not 3
-    EXPECT_EQ(exact[18], 3 * 1 + 3 * 2);            // cellsA 3, rowsB 1, cellsB 2
+    EXPECT_EQ(exact[18], 3 * 1 + 3 * 2);           // cellsA 3, rowsB 1, cellsB 2
 
     const struct {
         double a, b;
@@ -280,7 +355,7 @@ TEST(GridCeiling, WorkedExampleAndBoundaries) {
         double value;
         const char* line;
     } cases[] = {
-        {5, 4, 16, 59, "плиты (60х60см)  59"},    // S0 = 20: x 105.2 / 100 + 1
+        {5, 4, 16, 59, "плиты (60х60см)  59"},      // S0 = 20: x 105.2 / 100 + 1
         {5, 4.002, 16, 56, "плиты (60х60см)  56"},  // S0 = 20.01: x 101 / 100
         {5, 4.5, 11, 47.5, "дюб.-шуруп 6х60  48"},  // 47.5 reported as 48
         {6, 4.5, 11, 52.5, "дюб.-шуруп 6х60  52"},  // 52.5 reported as 52
@@ -290,8 +365,9 @@ TEST(GridCeiling, WorkedExampleAndBoundaries) {
         m.gridLength = c.a;
         m.gridWidth = c.b;
         const auto out = CalculateGridCeiling(m, ProgramSettings{}, nullptr, kTime).output;
-        EXPECT_EQ(out.slots[c.slot], c.value);
-        EXPECT_NE(std::find(out.reportLines.begin(), out.reportLines.end(), c.line), out.reportLines.end());
+        EXPECT_EQ(out.resultSlots[c.slot], c.value);
+        EXPECT_NE(std::find(out.reportLines.begin(), out.reportLines.end(), c.line),
+                  out.reportLines.end());
     }
 }
 
@@ -312,7 +388,8 @@ TEST(Calculations, SettingsOfZeroAndHugeSizesStopBeforeAnyReport) {
     noMain.gridMainProfileLengthCm = 0;
     EXPECT_THROW(CalculateGridCeiling(m, noMain, nullptr, kTime), CalculationStopped);
 
-    m.ceilingLength = m.ceilingWidth = m.roomLength = m.roomWidth = m.gridLength = m.gridWidth = 1e300;
+    m.ceilingLength = m.ceilingWidth = m.roomLength = m.roomWidth = m.gridLength = m.gridWidth =
+        1e300;
     m.wallLength = m.wallHeight = 1e300;
     EXPECT_THROW(CalculateCeiling(m, ProgramSettings{}, nullptr, kTime), CalculationStopped);
     EXPECT_THROW(CalculateRoom(m, ProgramSettings{}, kTime), CalculationStopped);
@@ -326,12 +403,14 @@ TEST(ReportNumbers, FixedFormatsRoundTiesToEvenOnTheBinaryValue) {
         int decimals;
         const char* text;
     } cases[] = {
-        {47.5, 0, "48"},   {52.5, 0, "52"},     {0.5, 0, "0"},     {1.5, 0, "2"},
-        {8.333333, 2, "8.33"}, {12, 2, "12.00"}, {12, 1, "12.0"}, {0.125, 2, "0.12"},
-        {0.375, 2, "0.38"}, {2.675, 2, "2.67"}, {6.845, 2, "6.84"}, {-0.0, 2, "0.00"},
-        {-4.0 / 3, 2, "-1.33"}, {1025.2, 0, "1025"}, {1e20, 0, "100000000000000000000"},
+        {47.5, 0, "48"},        {52.5, 0, "52"},       {0.5, 0, "0"},
+        {1.5, 0, "2"},          {8.333333, 2, "8.33"}, {12, 2, "12.00"},
+        {12, 1, "12.0"},        {0.125, 2, "0.12"},    {0.375, 2, "0.38"},
+        {2.675, 2, "2.67"},     {6.845, 2, "6.84"},    {-0.0, 2, "0.00"},
+        {-4.0 / 3, 2, "-1.33"}, {1025.2, 0, "1025"},   {1e20, 0, "100000000000000000000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value;
 }
 
 }  // namespace

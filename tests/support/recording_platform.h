@@ -30,11 +30,14 @@ class RecordingPlatform : public PlatformServices {
         ++clicks;
     }
 
+    std::time_t now() override { return clock; }
+
     std::vector<Information> informations;
     QStringList errors;
     QStringList addresses;
     int clicks = 0;
     bool soundMissing = false;
+    std::time_t clock = 1679051109;  // 17.03.2023 11:05:09 UTC
 };
 
 }  // namespace kvarvin

@@ -1,0 +1,28 @@
+#include "estimate/result_file.h"
+
+#include <fstream>
+
+#include "calc/report_text.h"
+#include "estimate/slot_file.h"
+#include "shell/error.h"
+#include "shell/file_io.h"
+
+namespace kvarvin {
+
+void writeResultFile(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
+    const std::string bytes = encodeReport(lines);
+    std::ofstream out(folder / kResultFileName, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw Error(std::string("Не удалось записать файл отчета ") + kResultFileName + ".");
+}
+
+std::vector<std::string> readResultFile(const std::filesystem::path& folder) {
+    const auto bytes = readFileBytes(folder / kResultFileName);
+    if (!bytes)
+        throw Error(std::string("Не удалось прочитать файл отчета ") + kResultFileName + ".");
+    return decodeReport(*bytes);
+}
+
+}  // namespace kvarvin
