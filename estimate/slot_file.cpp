@@ -21,15 +21,25 @@ std::string fileName(const std::filesystem::path& path) {
 
 }  // namespace
 
-void writeSlotFile(const std::filesystem::path& path, const SlotValues& slots) {
-    std::array<char, kSlotFileSize> bytes{};
+static std::string slotFileBytes(const SlotValues& slots) {
+    std::string bytes(kSlotFileSize, '\0');
     for (int k = 1; k <= kSlotCount; ++k)
         std::memcpy(bytes.data() + 8 * k, &slots[k], 8);
+    return bytes;
+}
+
+void writeSlotFile(const std::filesystem::path& path, const SlotValues& slots) {
+    const std::string bytes = slotFileBytes(slots);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), bytes.size());
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out)
         throw Error("Не удалось записать файл " + fileName(path) + ".");
+}
+
+void replaceSlotFile(const std::filesystem::path& path, const SlotValues& slots,
+                     const std::string& what) {
+    replaceFileAtomically(path, slotFileBytes(slots), what);
 }
 
 SlotValues readSlotFile(const std::filesystem::path& path) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 
 namespace kvarvin {
 
@@ -17,6 +18,11 @@ inline constexpr const char* kResultFileName = "Rez1b.txt";
 
 // Writes a complete slot file (record 0 written as zero). Throws Error on failure.
 void writeSlotFile(const std::filesystem::path& path, const SlotValues& slots);
+
+// Writes a complete slot file in place of the old one at once: a reader, or a crash, sees
+// either the old or the new file. `what` names the file in the error message.
+void replaceSlotFile(const std::filesystem::path& path, const SlotValues& slots,
+                     const std::string& what);
 
 // Reads a complete slot file; a missing, short or unreadable file throws Error.
 SlotValues readSlotFile(const std::filesystem::path& path);
