@@ -1,0 +1,161 @@
+#include "drawing/canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace kvarvin {
+namespace {
+
+// Points to pixels on a 96 dots-per-inch canvas, as the drawing sizes assume.
+int pointsToPixels(int points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
+    image_.fill(Qt::white);
+}
+
+void Canvas::setPen(const QColor& color, int width) {
+    pen_ = color;
+    penWidth_ = width < 1 ? 1 : width;
+}
+
+void Canvas::setFont(const QString& family, int points, int escapement, bool bold) {
+    family_ = family;
+    points_ = points;
+    escapement_ = escapement;
+    bold_ = bold;
+}
+
+void Canvas::plot(int x, int y, QRgb color) {
+    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+        image_.setPixel(x, y, color);
+}
+
+void Canvas::lineTo(int x, int y) {
+    const QPoint from = current_;
+    current_ = QPoint(x, y);
+    if (penWidth_ > 1) {
+        QPainter p(&image_);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(pen_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(from, current_);
+        return;
+    }
+    // Bresenham from the start point, stopping before the end point.
+    int x0 = from.x(), y0 = from.y();
+    const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+    const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+    int error = dx + dy;
+    const QRgb color = pen_.rgb();
+    while (x0 != x || y0 != y) {
+        plot(x0, y0, color);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += sy;
+        }
+    }
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2) {
+    moveTo(x1, y1);
+    lineTo(x2, y2);
+}
+
+void Canvas::rectangle(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top)
+        return;
+    fillRect(left, top, right, bottom);
+    const QRgb color = pen_.rgb();
+    for (int w = 0; w < penWidth_; ++w) {
+        for (int x = left + w; x < right - w; ++x) {
+            plot(x, top + w, color);
+            plot(x, bottom - 1 - w, color);
+        }
+        for (int y = top + w; y < bottom - w; ++y) {
+            plot(left + w, y, color);
+            plot(right - 1 - w, y, color);
+        }
+    }
+}
+
+void Canvas::fillRect(int left, int top, int right, int bottom) {
+    const QRgb color = brush_.rgb();
+    for (int y = std::max(top, 0); y < std::min(bottom, image_.height()); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, image_.width()); ++x)
+            image_.setPixel(x, y, color);
+    }
+}
+
+void Canvas::floodFill(int x, int y, const QColor& boundary) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return;
+    const QRgb stop = boundary.rgb() | 0xFF000000u;
+    const QRgb fill = brush_.rgb() | 0xFF000000u;
+    std::vector<uint8_t> seen(static_cast<std::size_t>(image_.width()) * image_.height(), 0);
+    std::vector<QPoint> stack{QPoint(x, y)};
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height())
+            continue;
+        auto& mark = seen[static_cast<std::size_t>(p.y()) * image_.width() + p.x()];
+        if (mark || (image_.pixel(p) | 0xFF000000u) == stop)
+            continue;
+        mark = 1;
+        image_.setPixel(p, fill);
+        stack.push_back(p + QPoint(1, 0));
+        stack.push_back(p - QPoint(1, 0));
+        stack.push_back(p + QPoint(0, 1));
+        stack.push_back(p - QPoint(0, 1));
+    }
+}
+
+QSize Canvas::textExtent(const QString& text) const {
+    QFont font(family_);
+    font.setPixelSize(pointsToPixels(points_));
+    font.setBold(bold_);
+    const QFontMetrics metrics(font);
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+void Canvas::textOut(int x, int y, const QString& text) {
+    QFont font(family_);
+    font.setPixelSize(pointsToPixels(points_));
+    font.setBold(bold_);
+    const QFontMetrics metrics(font);
+    const QSize cell(metrics.horizontalAdvance(text), metrics.height());
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.translate(x, y);
+    if (escapement_ != 0)
+        p.rotate(-escapement_ / 10.0);
+    p.fillRect(QRect(QPoint(0, 0), cell), brush_);
+    p.setFont(font);
+    p.setPen(fontColor_);
+    p.drawText(0, metrics.ascent(), text);
+}
+
+void Canvas::drawImage(int x, int y, const QImage& picture) {
+    QPainter p(&image_);
+    p.drawImage(x, y, picture);
+}
+
+void Canvas::alphaBlend(int x, int y, const QImage& picture, int opacity) {
+    QPainter p(&image_);
+    p.setOpacity(std::clamp(opacity, 0, 255) / 255.0);
+    p.drawImage(x, y, picture.convertToFormat(QImage::Format_ARGB32));
+}
+
+}  // namespace kvarvin
