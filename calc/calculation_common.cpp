@@ -29,10 +29,20 @@ std::string schemeNumber(double value) {
     return formatShortest(value, ',');
 }
 
-std::string sheetLine(int sheetLengthCm, const char* thickness, double sheets, double rounded) {
+void addSheetLine(ReportLines& lines, int sheetLengthCm, const char* thickness, double sheets,
+                  double rounded) {
     const double metres = static_cast<double>(static_cast<Extended>(sheetLengthCm) / 100);
-    return formatFixed(metres, 2) + "х1,20x" + thickness + " - " + formatFixed(sheets, 2) + " (" +
-           formatFixed(rounded, 0) + ")";
+    lines.add({fixed(metres, 2), "х1,20x", thickness, " - ", fixed(sheets, 2), " (",
+               fixed(rounded, 0), ")"});
+}
+
+void addCeilingSizeLine(ReportLines& lines, const std::optional<IrregularGeometry>& irregular,
+                        double a, double b) {
+    if (irregular) {
+        lines.add({"размер потолка - ", fixed(irregular->area, 2), " (м кв)"});
+    } else {
+        lines.add({"размер потолка - ", fixed(a, 2), "x", fixed(b, 2), " (м)"});
+    }
 }
 
 }  // namespace kvarvin

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "calc/counting.h"
+#include "calc/report_text.h"
 #include "calc/results.h"
 #include "shell/program_settings.h"
 
@@ -36,6 +38,11 @@ inline double zeroIf(bool zeroDimension, double value) {
 std::string schemeNumber(double value);
 
 // "2.50х1,20x9мм - 6.67 (7)": sheet length in metres, the Cyrillic х before 1,20.
-std::string sheetLine(int sheetLengthCm, const char* thickness, double sheets, double rounded);
+void addSheetLine(ReportLines& lines, int sheetLengthCm, const char* thickness, double sheets,
+                  double rounded);
+
+// "размер потолка - 5.00x4.00 (м)", or the area of an irregular room in square metres.
+void addCeilingSizeLine(ReportLines& lines, const std::optional<IrregularGeometry>& irregular,
+                        double a, double b);
 
 }  // namespace kvarvin

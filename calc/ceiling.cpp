@@ -79,23 +79,23 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
     auto scaled = [&](double v) {
         return out.geometry ? static_cast<double>(Ceil(static_cast<Extended>(v) * r)) : v;
     };
-    std::vector<std::string>& lines = out.output.reportLines;
+    ReportLines& lines = out.output.reportLines;
     ResultSlots& slot = out.output.resultSlots;
     CeilingResult& res = out.result;
     SchemeValues& scheme = out.output.scheme;
 
-    lines = {"Результаты расчетов (прямой потолок)", " "};
-    lines.push_back(
-        out.geometry ? "размер потолка - " + formatFixed(out.geometry->area, 2) + " (м кв)"
-                     : "размер потолка - " + formatFixed(a, 2) + "x" + formatFixed(b, 2) + " (м)");
-    lines.push_back(" ");
+    lines.reserve(900);
+    lines.add({"Результаты расчетов (прямой потолок)"});
+    lines.blank();
+    addCeilingSizeLine(lines, out.geometry, a, b);
+    lines.blank();
     const int mode = s.profileLengthMode;
     if (mode >= 1 && mode <= 3) {
         const bool fourMetre = mode == 3 || (mode == 1 && b > 3);
         double c = UpCount(static_cast<Extended>(profileLength) / (fourMetre ? 4 : 3));
         c = zeroIf(zero, scaled(c));
-        lines.push_back("потолочный профиль -");
-        lines.push_back("профиль cd60  " + formatFixed(c, 1) + (fourMetre ? "x4 " : "x3 "));
+        lines.add({"потолочный профиль -"});
+        lines.add({"профиль cd60  ", fixed(c, 1), (fourMetre ? "x4 " : "x3 ")});
         if (fourMetre) {
             res.cd4Count = slot[2] = c;
             scheme.Label24 = schemeNumber(c) + " шт x4м";
@@ -103,52 +103,51 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
             res.cd3Count = slot[1] = c;
             scheme.Label22 = schemeNumber(c) + " шт x3м";
         }
-        lines.push_back(" ");
+        lines.blank();
         double u = static_cast<Extended>(p) / 3;
         u = zeroIf(zero, scaled(u));
-        lines.push_back("пристенный профиль -");
-        lines.push_back("профиль ud27  " + formatFixed(u, 2) + "x3");
+        lines.add({"пристенный профиль -"});
+        lines.add({"профиль ud27  ", fixed(u, 2), "x3"});
         res.udCount = slot[3] = u;
     }
     scheme.Label21 = schemeNumber(static_cast<double>(Int(res.udCount))) + " шт x3м";
-    lines.push_back(" ");
+    lines.blank();
 
     double x = zeroIf(zero, sheets);
     if (out.geometry)
         x = static_cast<double>(static_cast<Extended>(x) * r);
     const double y = zeroIf(zero, Ceil(x));
-    lines.push_back("гипсокартон потолочный -");
-    lines.push_back(sheetLine(s.sheetLengthCm, "9мм", x, y));
+    lines.add({"гипсокартон потолочный -"});
+    addSheetLine(lines, s.sheetLengthCm, "9мм", x, y);
     res.sheetCount = slot[5] = x;
     slot[6] = y;
-    lines.push_back(" ");
+    lines.blank();
     scheme.Label19 = schemeNumber(static_cast<double>(Ceil(sheets))) + " шт";
 
     const double crabOut = zeroIf(zero, scaled(crab));
-    lines.push_back("соединение краб " + formatFixed(crabOut, 0));
+    lines.add({"соединение краб ", fixed(crabOut, 0)});
     slot[14] = crabOut;
     const double hangersOut = zeroIf(zero, scaled(hangers));
-    lines.push_back("подвес es " + formatFixed(hangersOut, 0));
+    lines.add({"подвес es ", fixed(hangersOut, 0)});
     res.hangerCount = slot[9] = hangersOut;
     scheme.Label20 = schemeNumber(static_cast<double>(Int(hangers))) + " шт";
-    lines.push_back(" ");
+    lines.blank();
 
     const double screws9Out = zeroIf(zero, scaled(screws9));
-    lines.push_back("саморез по");
-    lines.push_back("металлу 9мм " + formatFixed(screws9Out, 0));
+    lines.add({"саморез по"});
+    lines.add({"металлу 9мм ", fixed(screws9Out, 0)});
     slot[10] = screws9Out;
     const double screws25Out = zeroIf(zero, scaled(screws25));
-    lines.push_back("cаморез по");
-    lines.push_back("металлу 25мм " + formatFixed(screws25Out, 0));
+    lines.add({"cаморез по"});
+    lines.add({"металлу 25мм ", fixed(screws25Out, 0)});
     res.screw25Count = slot[12] = screws25Out;
-    lines.push_back(" ");
+    lines.blank();
     const double dowelsOut = zeroIf(zero, scaled(dowels));
-    lines.push_back("Дюб.-шуруп 6*60  " + formatFixed(dowelsOut, 0));
+    lines.add({"Дюб.-шуруп 6*60  ", fixed(dowelsOut, 0)});
     slot[11] = dowelsOut;
 
     res.area = out.geometry ? out.geometry->area : area;
-    for (auto& line : reportFooter(timeText))
-        lines.push_back(std::move(line));
+    appendReportFooter(lines, timeText);
     requireFiniteOutput(out.output, {res.area, sheets, hangers});
     return out;
 }

@@ -61,45 +61,43 @@ GridCeilingOutcome CalculateGridCeiling(const MeasurementInputs& m, const Progra
     };
     GridResult& res = out.result;
     ResultSlots& slot = out.output.resultSlots;
-    std::vector<std::string>& lines = out.output.reportLines;
-    lines = {"Потолок армстронг", " "};
-    lines.push_back(
-        out.geometry ? "размер потолка - " + formatFixed(out.geometry->area, 2) + " (м кв)"
-                     : "размер потолка - " + formatFixed(a, 2) + "x" + formatFixed(b, 2) + " (м)");
-    lines.push_back(" ");
+    ReportLines& lines = out.output.reportLines;
+    lines.reserve(700);
+    lines.add({"Потолок армстронг"});
+    lines.blank();
+    addCeilingSizeLine(lines, out.geometry, a, b);
+    lines.blank();
 
     res.GridPerimeterOrAngles = slot[15] = value(UpCount(static_cast<E>(P) / 3));
-    lines.push_back("стартовый угол. " + formatFixed(slot[15], 0) + "x3м ");
+    lines.add({"стартовый угол. ", fixed(slot[15], 0), "x3м "});
     scheme.Label24 = schemeNumber(slot[15]) + " шт x3м";
     res.GridTileCount = slot[16] = value(tiles);
-    lines.push_back(" ");
-    lines.push_back("плиты (60х60см)  " + formatFixed(slot[16], 0));
+    lines.blank();
+    lines.add({"плиты (60х60см)  ", fixed(slot[16], 0)});
     scheme.Label18 = schemeNumber(slot[16]) + " шт";
     res.GridMainProfileCount = slot[17] = value(mainProfiles);
-    lines.push_back(" ");
-    lines.push_back("несущ. профиль " + formatFixed(slot[17], 0) + "x" +
-                    formatFixed(mainLength, 2) + " м");
+    lines.blank();
+    lines.add({"несущ. профиль ", fixed(slot[17], 0), "x", fixed(mainLength, 2), " м"});
     scheme.Label21 = schemeNumber(slot[17]) + " шт";
     res.GridCross1200Count = slot[18] = value(cross1200);
-    lines.push_back(" ");
-    lines.push_back("профиль L 1200  " + formatFixed(slot[18], 0));
+    lines.blank();
+    lines.add({"профиль L 1200  ", fixed(slot[18], 0)});
     scheme.Label19 = schemeNumber(slot[18]) + " шт";
     res.GridCross600Count = slot[19] = value(cross600);
-    lines.push_back("профиль L 600  " + formatFixed(slot[19], 0));
+    lines.add({"профиль L 600  ", fixed(slot[19], 0)});
     scheme.Label20 = schemeNumber(slot[19]) + " шт";
     // Hangers are reported as computed, then counted whole.
     const double hangersOut = value(hangers);
-    lines.push_back(" ");
-    lines.push_back("подвесы S-3  " + formatFixed(hangersOut, 0));
+    lines.blank();
+    lines.add({"подвесы S-3  ", fixed(hangersOut, 0)});
     res.GridHangerCount = slot[20] = Int(hangersOut);
     scheme.Label23 = schemeNumber(slot[20]) + " шт";
     slot[21] = slot[20];
-    lines.push_back(" ");
-    lines.push_back("шуруп с наполн.  " + formatFixed(slot[21], 0));
+    lines.blank();
+    lines.add({"шуруп с наполн.  ", fixed(slot[21], 0)});
     slot[11] = value(dowels);
-    lines.push_back("дюб.-шуруп 6х60  " + formatFixed(slot[11], 0));
-    for (auto& line : reportFooter(timeText))
-        lines.push_back(std::move(line));
+    lines.add({"дюб.-шуруп 6х60  ", fixed(slot[11], 0)});
+    appendReportFooter(lines, timeText);
     requireFiniteOutput(out.output);
     return out;
 }

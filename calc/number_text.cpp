@@ -145,10 +145,52 @@ std::optional<std::int32_t> parseIntegerText(std::string_view text) {
     return static_cast<std::int32_t>(signedValue);
 }
 
+namespace {
+
+// Sizes are typed with at most three decimals: their shortest text is found by trying one,
+// two and three decimals and reading each back, which is much quicker than the general search.
+bool shortDecimalText(double value, std::string& text) {
+    // Below 1e4 the fixed form is never longer than the exponent form, which wins above.
+    if (!std::isfinite(value) || value == 0 || std::fabs(value) >= 1e4 || std::fabs(value) < 1e-3) {
+        return false;
+    }
+    static constexpr long double kScale[] = {1.0L, 10.0L, 100.0L, 1000.0L};
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+        const long double scaled = fabsl(static_cast<long double>(value) * kScale[decimals]);
+        const auto units = static_cast<unsigned long long>(scaled + 0.5L);
+        char buffer[32];
+        char* p = buffer + sizeof buffer;
+        auto rest = units;
+        for (int i = 0; i < decimals; ++i, rest /= 10)
+            *--p = static_cast<char>('0' + rest % 10);
+        if (decimals > 0)
+            *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (value < 0)
+            *--p = '-';
+        double back = 0;
+        const auto [end, ec] = std::from_chars(p, buffer + sizeof buffer, back);
+        if (ec == std::errc() && end == buffer + sizeof buffer && back == value) {
+            // Trailing zeros would not be shortest: 2.50 read back means 2.5 already matched.
+            text.assign(p, buffer + sizeof buffer);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string formatShortest(double value, char separator) {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
+    std::string text;
+    if (!shortDecimalText(value, text)) {
+        char buffer[64];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        text.assign(buffer, ec == std::errc() ? end : buffer);
+    }
     for (char& c : text) {
         if (c == '.')
             c = separator;

@@ -1,19 +1,81 @@
 #include "calc/report_text.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "shell/cp1251.h"
 
 namespace kvarvin {
 
 std::string formatFixed(double value, int decimals) {
+    std::string out;
+    appendFixed(out, value, decimals);
+    return out;
+}
+
+void appendFixed(std::string& out, double value, int decimals) {
     if (value == 0)
         value = 0;  // no "-0.00"
-    // Large enough for any double in fixed notation.
-    char buffer[400];
+    if (decimals >= 0 && decimals <= 3 && std::fabs(value) < 1e15) {
+        // The report's usual case: a double times 10, 100 or 1000 needs at most 63 bits, so
+        // the extended product is exact and its half can be seen and rounded to even.
+        static constexpr long double kScale[] = {1.0L, 10.0L, 100.0L, 1000.0L};
+        // llrintl rounds in the current mode, to nearest with ties to even.
+        auto units = static_cast<unsigned long long>(
+            llrintl(fabsl(static_cast<long double>(value) * kScale[decimals])));
+        // Digits from the right, with the point after `decimals` of them.
+        char buffer[32];
+        char* p = buffer + sizeof buffer;
+        for (int i = 0; i < decimals; ++i, units /= 10)
+            *--p = static_cast<char>('0' + units % 10);
+        if (decimals > 0)
+            *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + units % 10);
+            units /= 10;
+        } while (units != 0);
+        if (value < 0 && std::string_view(p, buffer + sizeof buffer).find_first_not_of("0.") !=
+                             std::string_view::npos) {
+            *--p = '-';
+        }
+        out.append(p, buffer + sizeof buffer);
+        return;
+    }
+    char buffer[400];  // large enough for any double in fixed notation
     const auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
+    if (ec == std::errc())
+        out.append(buffer, end);
+}
+
+void ReportLines::add(std::initializer_list<ReportPiece> pieces) {
+    for (const ReportPiece& piece : pieces) {
+        if (piece.decimals >= 0) {
+            appendFixed(text_, piece.number, piece.decimals);
+        } else {
+            text_ += piece.text;
+        }
+    }
+    text_ += '\n';
+    ++count_;
+}
+
+std::string ReportLines::operator[](std::size_t index) const {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i)
+        start = text_.find('\n', start) + 1;
+    return text_.substr(start, text_.find('\n', start) - start);
+}
+
+std::vector<std::string> ReportLines::lines() const {
+    std::vector<std::string> out;
+    out.reserve(count_);
+    for (std::size_t start = 0; start < text_.size();) {
+        const std::size_t end = text_.find('\n', start);
+        out.push_back(text_.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
 }
 
 std::string reportTimeText(std::time_t time) {
@@ -24,21 +86,22 @@ std::string reportTimeText(std::time_t time) {
     return std::string(buffer, n);
 }
 
-std::vector<std::string> reportFooter(const std::string& timeText) {
-    return {" ",
-            "Нажмите - 'Распечатать'",
-            " ",
-            "Для расчета стоимости материалов нажмите - 'Прибавить'",
-            " ",
-            "Кварвин",
-            "время расчета " + timeText};
+void appendReportFooter(ReportLines& lines, const std::string& timeText) {
+    lines.blank();
+    lines.add({"Нажмите - 'Распечатать'"});
+    lines.blank();
+    lines.add({"Для расчета стоимости материалов нажмите - 'Прибавить'"});
+    lines.blank();
+    lines.add({"Кварвин"});
+    lines.add({"время расчета ", timeText});
 }
 
-std::string encodeReport(const std::vector<std::string>& lines) {
+std::string encodeReport(const ReportLines& report) {
     std::string bytes;
-    for (const auto& line : lines) {
-        bytes += utf8ToCp1251(line);
-        bytes += "\r\n";
+    for (char c : utf8ToCp1251(report.text())) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
     }
     return bytes;
 }

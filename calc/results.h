@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/irregular_shape.h"
+#include "calc/report_text.h"
 #include "shell/error.h"
 
 namespace kvarvin {
@@ -92,8 +93,8 @@ struct SchemeValues {
 
 // Everything one run produces besides its own result record.
 struct CalculationOutput {
-    std::vector<std::string> reportLines;  // UTF-8, footer included
-    ResultSlots resultSlots{};             // "slots" is taken by Qt
+    ReportLines reportLines;    // UTF-8, footer included
+    ResultSlots resultSlots{};  // "slots" is taken by Qt
     SchemeValues scheme;
 };
 

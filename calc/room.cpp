@@ -177,38 +177,36 @@ RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s,
     if (scheme.label25Visible)
         scheme.Label25 = schemeNumber(static_cast<double>(Int(slot[4]))) + " шт x4м";
 
-    out.output.reportLines = {
-        "Итог гипсокартон помещение",
-        " ",
-        "размер помещения - " + formatFixed(a, 2) + "x" + formatFixed(b, 2) + "x" +
-            formatFixed(h, 2) + " (м)",
-        " ",
-        "потолочный профиль -",
-        "профиль cd60 " + formatFixed(slot[1], 1) + "x3м ",
-        "профиль cd60 " + formatFixed(slot[2], 1) + "x4м ",
-        " ",
-        "пристенный профиль -",
-        "профиль ud27 " + formatFixed(slot[3], 2) + "x3м",
-        "профиль ud27 " + formatFixed(slot[4], 2) + "x4м",
-        " ",
-        "гипсокартон потолочный -",
-        sheetLine(s.sheetLengthCm, "9мм", slot[5], slot[6]),
-        " ",
-        "гипсокартон стеновой -",
-        sheetLine(s.sheetLengthCm, "12мм", slot[7], slot[8]),
-        " ",
-        "соединение краб " + formatFixed(slot[14], 0),
-        "подвес es  " + formatFixed(slot[9], 0),
-        " ",
-        "саморез по",
-        "металлу 9мм " + formatFixed(slot[10], 0),
-        "cаморез по ",
-        "металлу 25мм " + formatFixed(slot[12], 0),
-        " ",
-        "Дюб.-шуруп 6*60  " + formatFixed(slot[11], 0),
-    };
-    for (auto& line : reportFooter(timeText))
-        out.output.reportLines.push_back(std::move(line));
+    ReportLines& lines = out.output.reportLines;
+    lines.reserve(1100);
+    lines.add({"Итог гипсокартон помещение"});
+    lines.blank();
+    lines.add({"размер помещения - ", fixed(a, 2), "x", fixed(b, 2), "x", fixed(h, 2), " (м)"});
+    lines.blank();
+    lines.add({"потолочный профиль -"});
+    lines.add({"профиль cd60 ", fixed(slot[1], 1), "x3м "});
+    lines.add({"профиль cd60 ", fixed(slot[2], 1), "x4м "});
+    lines.blank();
+    lines.add({"пристенный профиль -"});
+    lines.add({"профиль ud27 ", fixed(slot[3], 2), "x3м"});
+    lines.add({"профиль ud27 ", fixed(slot[4], 2), "x4м"});
+    lines.blank();
+    lines.add({"гипсокартон потолочный -"});
+    addSheetLine(lines, s.sheetLengthCm, "9мм", slot[5], slot[6]);
+    lines.blank();
+    lines.add({"гипсокартон стеновой -"});
+    addSheetLine(lines, s.sheetLengthCm, "12мм", slot[7], slot[8]);
+    lines.blank();
+    lines.add({"соединение краб ", fixed(slot[14], 0)});
+    lines.add({"подвес es  ", fixed(slot[9], 0)});
+    lines.blank();
+    lines.add({"саморез по"});
+    lines.add({"металлу 9мм ", fixed(slot[10], 0)});
+    lines.add({"cаморез по "});
+    lines.add({"металлу 25мм ", fixed(slot[12], 0)});
+    lines.blank();
+    lines.add({"Дюб.-шуруп 6*60  ", fixed(slot[11], 0)});
+    appendReportFooter(lines, timeText);
     requireFiniteOutput(out.output, {c.hangers, w1.sheets, w2.sheets, c.sheets});
     return out;
 }

@@ -134,65 +134,64 @@ WallOutcome CalculateWall(MeasurementInputs& m, const ProgramSettings& s, bool p
 
     const bool zero = H == 0 || L == 0;
     ResultSlots& slot = out.output.resultSlots;
-    std::vector<std::string>& lines = out.output.reportLines;
-    const std::string size = formatFixed(H, 2) + "x" + formatFixed(L, 2) + " (м)";
+    ReportLines& lines = out.output.reportLines;
+    lines.reserve(900);
     if (partition) {
         res.cw3Count = slot[22] = zeroIf(zero, w.cd3);
         res.cw4Count = slot[23] = zeroIf(zero, w.cd4);
         res.uw3Count = slot[24] = zeroIf(zero, w.ud3);
         res.uw4Count = slot[25] = zeroIf(zero, w.ud4);
-        lines = {"Итог гипсокартон перегородка",
-                 " ",
-                 "размер перегородки - " + size,
-                 " ",
-                 "профиль стоечный cw -",
-                 "профиль cw " + formatFixed(res.cw3Count, 1) + "x3м ",
-                 "профиль cw " + formatFixed(res.cw4Count, 1) + "x4м ",
-                 " ",
-                 "профиль пристенный uw -",
-                 "профиль uw " + formatFixed(res.uw3Count, 2) + "x3м",
-                 "профиль uw " + formatFixed(res.uw4Count, 2) + "x4м"};
+        lines.add({"Итог гипсокартон перегородка"});
+        lines.blank();
+        lines.add({"размер перегородки - ", fixed(H, 2), "x", fixed(L, 2), " (м)"});
+        lines.blank();
+        lines.add({"профиль стоечный cw -"});
+        lines.add({"профиль cw ", fixed(res.cw3Count, 1), "x3м "});
+        lines.add({"профиль cw ", fixed(res.cw4Count, 1), "x4м "});
+        lines.blank();
+        lines.add({"профиль пристенный uw -"});
+        lines.add({"профиль uw ", fixed(res.uw3Count, 2), "x3м"});
+        lines.add({"профиль uw ", fixed(res.uw4Count, 2), "x4м"});
     } else {
         slot[1] = zeroIf(zero, w.cd3);
         slot[2] = zeroIf(zero, w.cd4);
         slot[3] = zeroIf(zero, w.ud3);
         slot[4] = zeroIf(zero, w.ud4);
-        lines = {"Итог гипсокартон стена",
-                 " ",
-                 "размер стены - " + size,
-                 " ",
-                 "профиль потолочный -",
-                 "профиль cd60 " + formatFixed(slot[1], 1) + "x3м ",
-                 "профиль cd60 " + formatFixed(slot[2], 1) + "x4м ",
-                 " ",
-                 "профиль пристенный -",
-                 "профиль ud27 " + formatFixed(slot[3], 2) + "x3м",
-                 "профиль ud27 " + formatFixed(slot[4], 2) + "x4м"};
+        lines.add({"Итог гипсокартон стена"});
+        lines.blank();
+        lines.add({"размер стены - ", fixed(H, 2), "x", fixed(L, 2), " (м)"});
+        lines.blank();
+        lines.add({"профиль потолочный -"});
+        lines.add({"профиль cd60 ", fixed(slot[1], 1), "x3м "});
+        lines.add({"профиль cd60 ", fixed(slot[2], 1), "x4м "});
+        lines.blank();
+        lines.add({"профиль пристенный -"});
+        lines.add({"профиль ud27 ", fixed(slot[3], 2), "x3м"});
+        lines.add({"профиль ud27 ", fixed(slot[4], 2), "x4м"});
     }
     res.reportedSheetCount = slot[7] = zeroIf(zero, res.reportedSheetCount);
     slot[8] = zeroIf(zero, Ceil(slot[7]));
-    lines.push_back(" ");
-    lines.push_back("гипсокартон стеновой -");
-    lines.push_back(sheetLine(s.sheetLengthCm, "12мм", slot[7], slot[8]));
+    lines.blank();
+    lines.add({"гипсокартон стеновой -"});
+    addSheetLine(lines, s.sheetLengthCm, "12мм", slot[7], slot[8]);
     if (!partition) {
         slot[14] = zeroIf(zero, w.crab);
         slot[9] = zeroIf(zero, res.hangerCount);
-        lines.push_back(" ");
-        lines.push_back("соединение краб  " + formatFixed(slot[14], 0));
-        lines.push_back("подвес es " + formatFixed(slot[9], 0));
+        lines.blank();
+        lines.add({"соединение краб  ", fixed(slot[14], 0)});
+        lines.add({"подвес es ", fixed(slot[9], 0)});
     }
     slot[10] = zeroIf(zero, w.screws9);
     slot[12] = zeroIf(zero, screws25);
     slot[11] = zeroIf(zero, w.dowels);
-    lines.push_back(" ");
-    lines.push_back("саморез по");
-    lines.push_back("металлу 9мм " + formatFixed(slot[10], 0));
-    lines.push_back("cаморез по ");
-    lines.push_back("металлу 25мм " + formatFixed(slot[12], 0));
-    lines.push_back(" ");
-    lines.push_back("Дюб.-шуруп 6*60  " + formatFixed(slot[11], 0));
-    for (auto& line : reportFooter(timeText))
-        lines.push_back(std::move(line));
+    lines.blank();
+    lines.add({"саморез по"});
+    lines.add({"металлу 9мм ", fixed(slot[10], 0)});
+    lines.add({"cаморез по "});
+    lines.add({"металлу 25мм ", fixed(slot[12], 0)});
+    lines.blank();
+    lines.add({"Дюб.-шуруп 6*60  ", fixed(slot[11], 0)});
+    appendReportFooter(lines, timeText);
     requireFiniteOutput(out.output, {res.sheetCount, res.hangerCount, res.screwCount});
     return out;
 }

@@ -9,8 +9,8 @@
 
 namespace kvarvin {
 
-void writeResultFile(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
-    const std::string bytes = encodeReport(lines);
+void writeResultFile(const std::filesystem::path& folder, const ReportLines& report) {
+    const std::string bytes = encodeReport(report);
     std::ofstream out(folder / kResultFileName, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();

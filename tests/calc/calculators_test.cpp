@@ -18,7 +18,9 @@ namespace {
 const std::string kTime = "17.03.2023 14:05:09";
 
 std::vector<std::string> withFooter(std::vector<std::string> lines) {
-    for (auto& line : reportFooter(kTime))
+    ReportLines footer;
+    appendReportFooter(footer, kTime);
+    for (auto& line : footer.lines())
         lines.push_back(line);
     return lines;
 }
@@ -366,8 +368,8 @@ TEST(GridCeiling, WorkedExampleAndBoundaries) {
         m.gridWidth = c.b;
         const auto out = CalculateGridCeiling(m, ProgramSettings{}, nullptr, kTime).output;
         EXPECT_EQ(out.resultSlots[c.slot], c.value);
-        EXPECT_NE(std::find(out.reportLines.begin(), out.reportLines.end(), c.line),
-                  out.reportLines.end());
+        const auto lines = out.reportLines.lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
     }
 }
 

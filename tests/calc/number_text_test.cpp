@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -94,6 +95,20 @@ TEST(ShortestText, WritesTheShortestTextThatReadsBack) {
     EXPECT_EQ(formatShortest(7.17, '.'), "7.17");
     for (double v : {1e20, 1e-5, 123456.789, -0.45, 5e-324}) {
         EXPECT_EQ(parseDecimalText(formatShortest(v), ','), v);
+    }
+    // The quick path for typed sizes gives exactly what the general shortest form gives.
+    auto general = [](double v) {
+        char buffer[64];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        std::string text(buffer, end);
+        for (char& c : text)
+            c = c == '.' ? ',' : c;
+        return text;
+    };
+    for (int k = -20000; k <= 20000; k += 7) {
+        for (double v : {k / 1000.0, k / 100.0, k / 10.0, k * 1.1, k / 3.0, k * 1e10, k / 1e4}) {
+            ASSERT_EQ(formatShortest(v), general(v)) << v;
+        }
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(CalculationTest, EachTotalButtonWritesTheReportTheSlotsAndTheResultPage) 
     QTest::mouseClick(w_->AdvGlowButton6, Qt::LeftButton);
     const auto ceiling = CalculateCeiling(start, settings, nullptr, time());
     expectFilesHold(folder_, ceiling.output);
-    EXPECT_EQ(w_->Memo2->toPlainText(), memoText(ceiling.output.reportLines));
+    EXPECT_EQ(w_->Memo2->toPlainText(), memoText(ceiling.output.reportLines.lines()));
     EXPECT_EQ(w_->Notebook1->currentIndex(), 1);
     EXPECT_EQ(w_->state().ceilingResult.screw25Count, 341);
     EXPECT_EQ(w_->state().lastCalculationKind, 2);
