@@ -163,6 +163,7 @@ void TForm1::FormDestroy() {
 
 void TForm1::connectControls() {
     connect(AdvOfficeTabSet, &SideTabSet::currentChanged, this, &TForm1::AdvOfficeTabSetChange);
+    connectEstimateButtons();
     connect(Notebook, &QStackedWidget::currentChanged, this, &TForm1::loadHiddenPages);
     connect(Notebook1, &QStackedWidget::currentChanged, this, &TForm1::loadHiddenPages);
 

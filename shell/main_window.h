@@ -22,6 +22,7 @@ class PictureLabel;
 class PlatformServices;
 class SecondaryWindow;
 class SideTabSet;
+class TForm3;
 class TForm9;
 struct CalculationOutput;
 
@@ -32,6 +33,7 @@ struct SecondaryWindows {
     SecondaryWindow* gridSettings = nullptr;         // TForm7
     SecondaryWindow* openings = nullptr;             // TForm8
     TForm9* irregularRoom = nullptr;
+    TForm3* scheme = nullptr;
 };
 
 // The main window: the tabs, the input and output pages, the estimate buttons. It owns the
@@ -87,6 +89,18 @@ class TForm1 : public QWidget {
     void warnIfLengthBelowWidth(double a, double b);
     void publishResult(const CalculationOutput& output, int kind);
     void openIrregularRoomDialog();
+
+    // The estimate buttons (main_window_estimate.cpp).
+    void connectEstimateButtons();
+    void changeEstimate(void (*operation)(const std::filesystem::path&));
+
+  public:
+    // "Открыть Смету": the priced statement of the running estimate on the estimate page.
+    void showEstimateStatement();
+    // The scheme window's "Прибавить": the last result without the CW and UW profiles.
+    void addLastResultUpToSlot21();
+
+  private:
     void measurementChanged(QLineEdit* edit, double MeasurementInputs::*value);
     void openSecondary(SecondaryWindow* window, QPoint offset);
     void openLink(const QString& address);

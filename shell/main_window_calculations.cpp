@@ -12,6 +12,7 @@
 #include "calc/room.h"
 #include "calc/wall.h"
 #include "dialogs/irregular_room_dialog.h"
+#include "drawing/scheme_window.h"
 #include "estimate/result_file.h"
 #include "estimate/slot_file.h"
 #include "shell/main_window.h"
@@ -70,6 +71,11 @@ void TForm1::publishResult(const CalculationOutput& output, int kind) {
         lines << QString::fromStdString(line);
     Memo2->setPlainText(lines.join(QLatin1Char('\n')));
     state_.scheme = output.scheme;
+    if (windows_.scheme != nullptr) {
+        windows_.scheme->showScheme(output.scheme);
+        if (state_.settings.showSchemeWindow)
+            windows_.scheme->showBeside(*this, window_places::kSchemeWindow);
+    }
     if (state_.settings.showDrawingWindow)
         state_.lastCalculationKind = kind;
 }

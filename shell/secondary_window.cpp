@@ -29,6 +29,7 @@ SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& title
     setLabelLook(titleRow, 13, true, Qt::white);
     titleRow->setGeometry(0, 0, clientSize.width(), kTitleHeight);
     titleRow->installEventFilter(this);
+    dragHandle_ = titleRow;
 
     auto* closeButton = new GlowButton(QStringLiteral("✕"), QColor(0xF4, 0x8A, 0x7E),
                                        QColor(0xC0, 0x39, 0x2B), this);
@@ -43,6 +44,16 @@ SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& title
     });
 }
 
+void SecondaryWindow::replaceTitleRow(QWidget* handle) {
+    for (const char* name : {"TitleRow", "CloseButton"}) {
+        if (auto* standard = findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+            standard->hide();
+        }
+    }
+    dragHandle_ = handle;
+    handle->installEventFilter(this);
+}
+
 void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
     move(anchor.pos() + offset);
     show();
@@ -50,7 +61,7 @@ void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
 }
 
 bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched->objectName() == QLatin1String("TitleRow")) {
+    if (watched == dragHandle_) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
                 drag_.press(*this, *static_cast<QMouseEvent*>(event));

@@ -27,10 +27,14 @@ class SecondaryWindow : public QWidget {
     PlatformServices& platform() { return platform_; }
     static constexpr int kTitleHeight = 26;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // For a window with its own title artwork: the standard title row and close button go,
+    // and `handle` drags the window instead.
+    void replaceTitleRow(QWidget* handle);
 
   private:
     PlatformServices& platform_;
     WindowDrag drag_;
+    QWidget* dragHandle_ = nullptr;
 };
 
 }  // namespace kvarvin

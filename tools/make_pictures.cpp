@@ -1,5 +1,8 @@
 // Draws every picture the program ships with and writes them into the folder given as argv[1].
 // Everything is drawn from code so the pictures can be rebuilt and restyled in one place.
+// The folder's name picks the set:
+//     make_pictures assets/picture       the windows' pictures
+//     make_pictures assets/ruredevazuz   the pictures of the content folder (4_2.bmp)
 
 #include <QColor>
 #include <QDir>
@@ -612,6 +615,105 @@ void thanksIcon(QPainter& p) {
     p.drawArc(QRectF(7.5, 7.5, 10, 10), 100 * 16, 70 * 16);  // highlight
 }
 
+// A stack of plasterboard lying flat: `count` boards of `thickness`, front face from `left` to
+// `right` with its bottom at `bottom`, the top and the right end seen along `depth`.
+void drawBoardStack(QPainter& p, double left, double right, double bottom, int count,
+                    double thickness, QPointF depth) {
+    const double top = bottom - count * thickness;
+    const QPointF tl(left, top), tr(right, top), br(right, bottom);
+    p.setPen(QPen(kBoardEdge.darker(120), 1));
+    p.setBrush(vertical(QRectF(tl + depth, tr), kBoard.lighter(103), kBoard.darker(104)));
+    p.drawPolygon(QPolygonF({tl, tl + depth, tr + depth, tr}));
+    p.setBrush(kBoard.darker(122));
+    p.drawPolygon(QPolygonF({tr, tr + depth, br + depth, br}));
+    for (int i = 0; i < count; ++i) {
+        const QRectF edge(left, top + i * thickness, right - left, thickness);
+        // Paper-wrapped long edges, a little darker towards the floor.
+        p.setBrush(vertical(edge, QColor(250, 250, 252), kBoard.darker(110 + 3 * i)));
+        p.drawRect(edge);
+    }
+}
+
+// A paper bag of dry mix standing on the floor, its top folded over.
+void drawBag(QPainter& p, const QRectF& box) {
+    QPainterPath bag;
+    bag.moveTo(box.left() + 6, box.top() + 14);
+    bag.lineTo(box.right() - 6, box.top() + 14);
+    bag.quadTo(box.right() + 3, box.center().y(), box.right() - 2, box.bottom());
+    bag.lineTo(box.left() + 2, box.bottom());
+    bag.quadTo(box.left() - 3, box.center().y(), box.left() + 6, box.top() + 14);
+    p.setPen(QPen(QColor(150, 118, 70), 1.2));
+    p.setBrush(vertical(box, QColor(236, 214, 170), QColor(200, 168, 112)));
+    p.drawPath(bag);
+    const QRectF fold(box.left() + 6, box.top(), box.width() - 12, 15);
+    p.setBrush(vertical(fold, QColor(244, 226, 188), QColor(214, 186, 132)));
+    p.drawRoundedRect(fold, 2, 2);
+    // A blue band across the bag and a spilled drop of mix on it.
+    const QRectF band(box.left() + 1, box.top() + 40, box.width() - 2, 18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawRect(band);
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawEllipse(QRectF(band.center().x() - 11, band.top() + 4, 22, 10));
+    p.setBrush(QColor(120, 140, 200));
+    p.drawEllipse(QRectF(band.center().x() - 6, band.top() + 6.5, 12, 5));
+}
+
+// A price tag on a string, the rouble sign on its face.
+void drawPriceTag(QPainter& p, QPointF pin, QPointF at, double angle) {
+    p.setPen(roundPen(QColor(110, 90, 60), 1.2));
+    p.drawLine(pin, at);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNavy);
+    p.drawEllipse(pin, 2.5, 2.5);
+    p.save();
+    p.translate(at);
+    p.rotate(angle);
+    QPainterPath tag;
+    tag.addPolygon(QPolygonF({QPointF(0, 0), QPointF(12, -17), QPointF(66, -17), QPointF(66, 17),
+                              QPointF(12, 17), QPointF(0, 0)}));
+    QPainterPath hole;
+    hole.addEllipse(QPointF(11, 0), 3.5, 3.5);
+    p.setPen(QPen(kWarm.darker(150), 1.2));
+    p.setBrush(vertical(QRectF(0, -17, 66, 34), kWarm.lighter(118), kWarm.darker(108)));
+    p.drawPath(tag.subtracted(hole));
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(19, -12, 42, 24), 3, 3);
+    p.translate(34, -9);
+    p.scale(1.8, 1.8);
+    drawRouble(p, QPointF(0, 0), 10);
+    p.restore();
+}
+
+void materialsIllustration(QPainter& p) {
+    const QRectF all = area(p);
+    p.fillRect(all, vertical(all, QColor(238, 243, 255), kBackground));
+    const QRectF floor(0, 196, all.width(), all.height() - 196);
+    p.fillRect(floor, vertical(floor, QColor(226, 214, 194), QColor(204, 186, 160)));
+    p.fillRect(QRectF(0, 196, all.width(), 1.5), QColor(150, 130, 100, 120));
+
+    // Profiles leaning against the wall behind the boards.
+    drawProfile(p, QPointF(42, 200), QPointF(92, 26), 10);
+    drawProfile(p, QPointF(64, 200), QPointF(126, 20), 10);
+    drawProfile(p, QPointF(88, 200), QPointF(142, 38), 8);
+    drawProfile(p, QPointF(108, 200), QPointF(170, 56), 8);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 70, 40, 60));
+    p.drawEllipse(QRectF(6, 206, 200, 26));  // shadow of the stack
+    drawBoardStack(p, 14, 158, 226, 6, 6.5, QPointF(34, -24));
+    for (double x : {40.0, 92.0, 144.0})  // screws in the top board, where a stud would run
+        drawScrew(p, QPointF(x + 17, 172), 2.6);
+
+    drawBag(p, QRectF(178, 132, 58, 96));
+    drawSideScrew(p, QPointF(26, 238), QPointF(60, 231), 4.2, QColor(236, 178, 60));
+    drawSideScrew(p, QPointF(70, 243), QPointF(98, 239), 3.6, QColor(150, 156, 170));
+    drawSideScrew(p, QPointF(112, 240), QPointF(132, 244), 3.0, QColor(150, 156, 170));
+
+    drawPriceTag(p, QPointF(121, 34), QPointF(150, 64), 24);  // hung on a profile
+}
+
 struct Picture {
     const char* name;  // the extension picks the file format
     int width, height;
@@ -645,6 +747,11 @@ const Picture kPictures[] = {
     {"thanks.png", 40, 40, thanksIcon},
 };
 
+// The content folder's pictures: the price list window shows 4_2.bmp.
+const Picture kContentPictures[] = {
+    {"4_2.bmp", 250, 250, materialsIllustration},
+};
+
 bool write(const QDir& dir, const Picture& pic) {
     QImage img(pic.width, pic.height, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -656,9 +763,11 @@ bool write(const QDir& dir, const Picture& pic) {
     }
     const QString path = dir.filePath(QString::fromLatin1(pic.name));
     const QByteArray format = QFileInfo(path).suffix().toUpper().toLatin1();
-    // JPEG has no alpha and ICO expects straight alpha, so hand each format what it wants.
+    // JPEG and BMP pictures are opaque and ICO expects straight alpha, so hand each format what
+    // it wants.
     const bool jpeg = format == "JPG";
-    const QImage out = img.convertToFormat(jpeg ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    const bool opaque = jpeg || format == "BMP";
+    const QImage out = img.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     // Reading the file back catches a missing image plugin that would otherwise ship a picture
     // the program cannot load.
     if (!out.save(path, format.constData(), jpeg ? 92 : -1) ||
@@ -687,7 +796,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    for (const Picture& pic : kPictures)
-        ok = write(dir, pic) && ok;
+    if (dir.dirName() == QLatin1String("ruredevazuz")) {
+        for (const Picture& pic : kContentPictures)
+            ok = write(dir, pic) && ok;
+    } else {
+        for (const Picture& pic : kPictures)
+            ok = write(dir, pic) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/calculation_common.h"
+#include "calc/ceiling.h"
+#include "calc/grid_ceiling.h"
+#include "calc/number_text.h"
+#include "calc/room.h"
+#include "calc/wall.h"
+
+namespace kvarvin {
+namespace {
+
+const std::string kSettingsSheet300 = KVARVIN_TEST_DATA "/settings_sheet300.ini";
+
+struct CalcRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
+
+// Runs the built kvarvin-calc as a user would. Its output goes to files rather than pipes, so
+// a long stderr cannot block it while stdout is still unread.
+CalcRun runCalc(const std::vector<std::string>& args) {
+    std::vector<std::string> words = {KVARVIN_CALC_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    if (out == nullptr || err == nullptr)
+        return {};
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fileno(out), STDOUT_FILENO);
+        dup2(fileno(err), STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    CalcRun run;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
+    run.out = readAll(out);
+    run.err = readAll(err);
+    return run;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The report (before "--") and the slot lines (after it).
+struct Printed {
+    std::vector<std::string> report;
+    std::vector<std::string> slots;
+};
+
+Printed parsePrinted(const std::string& out) {
+    Printed p;
+    bool inSlots = false;
+    for (auto& line : splitLines(out)) {
+        if (!inSlots && line == "--") {
+            inSlots = true;
+            continue;
+        }
+        (inSlots ? p.slots : p.report).push_back(std::move(line));
+    }
+    return p;
+}
+
+// The report's last line holds the time of the run, which differs between two runs.
+std::vector<std::string> withoutTimeLine(std::vector<std::string> lines) {
+    std::erase_if(lines,
+                  [](const std::string& line) { return line.rfind("время расчета ", 0) == 0; });
+    return lines;
+}
+
+TEST(KvarvinCalc, PrintsTheCalculatorsReportLinesAndSlots) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        bool slot;  // index is a slot number, else a report line index
+        int index;
+        const char* text;
+    } cases[] = {
+        {"ceiling sheets", {"ceiling"}, false, 11, "2.50х1,20x9мм - 6.67 (7)"},
+        {"ceiling 25 mm screws", {"ceiling", "--slots"}, true, 12, "12 341"},
+        {"room CD 3 m", {"room", "--slots"}, true, 1, "1 37"},
+        {"room hangers", {"room", "--slots"}, true, 9, "9 224"},
+        {"room 9 mm screws", {"room", "--slots"}, false, 22, "металлу 9мм 1025"},
+        {"room 25 mm screws", {"room", "--slots"}, true, 12, "12 1137"},
+        {"partition heading", {"wall", "partition=1"}, false, 0, "Итог гипсокартон перегородка"},
+        {"partition less window and door",
+         {"wall", "partition=1"},
+         false,
+         13,
+         "2.50х1,20x12мм - 6.04 (7)"},
+        {"partition CW 3 m", {"wall", "partition=1", "--slots"}, true, 22, "22 9"},
+        {"grid screws", {"grid", "gridLength=5.2", "gridWidth=4.2", "--slots"}, true, 20, "20 22"},
+        {"grid dowels", {"--slots", "grid", "gridLength=5.2", "gridWidth=4.2"}, true, 11, "11 45"},
+        {"wall above the window's 10 m",
+         {"wall", "wallHeight=12"},
+         false,
+         2,
+         "размер стены - 12.00x5.00 (м)"},
+        {"empty value is 0",
+         {"ceiling", "ceilingLength="},
+         false,
+         2,
+         "размер потолка - 0.00x4.00 (м)"},
+        {"settings file",
+         {"ceiling", "--settings", kSettingsSheet300},
+         false,
+         11,
+         "3.00х1,20x9мм - 5.56 (6)"},
+        {"typed setting over the file",
+         {"ceiling", "sheetLengthCm=250", "--settings", kSettingsSheet300},
+         false,
+         11,
+         "2.50х1,20x9мм - 6.67 (7)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalcRun run = runCalc(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        const Printed printed = parsePrinted(run.out);
+        const bool slotsAsked = std::find(c.args.begin(), c.args.end(), "--slots") != c.args.end();
+        ASSERT_EQ(printed.slots.size(), slotsAsked ? 25u : 0u);
+        const auto& lines = c.slot ? printed.slots : printed.report;
+        const int at = c.slot ? c.index - 1 : c.index;
+        ASSERT_GT(lines.size(), static_cast<std::size_t>(at));
+        EXPECT_EQ(lines[at], c.text);
+    }
+}
+
+// Every kind of value reaches the calculator, and what is printed is the calculator's own.
+TEST(KvarvinCalc, PrintsExactlyWhatTheCalculatorsReturn) {
+    const std::string time = "01.01.2024 00:00:00";
+    struct Case {
+        std::vector<std::string> args;
+        std::function<CalculationOutput()> calculate;
+    } cases[] = {
+        {{"ceiling", "irregular=1", "sideC=4.1", "angleBC=85", "ceilingWidth=3,7",
+          "profileSpacingChoice=0.6", "crabConnectors=0", "profileLengthMode=2"},
+         [&] {
+             MeasurementInputs m = startupMeasurementInputs();
+             m.ceilingWidth = 3.7;
+             m.profileSpacingChoice = 0.6;
+             m.crabConnectors = 0;
+             IrregularRoomShape shape = startupIrregularRoomShape();
+             shape.sideC = 4.1;
+             shape.angleBC = 85;
+             ProgramSettings s;
+             s.profileLengthMode = 2;
+             return CalculateCeiling(m, s, &shape, time).output;
+         }},
+        {{"room", "roomLength=6.3", "roomHeight=3.2", "windowArea=3", "ceilingHangerStepCm=60",
+          "wallHangerStepCm=50"},
+         [&] {
+             MeasurementInputs m = startupMeasurementInputs();
+             m.roomLength = 6.3;
+             m.roomHeight = 3.2;
+             m.windowArea = 3;
+             ProgramSettings s;
+             s.ceilingHangerStepCm = 60;
+             s.wallHangerStepCm = 50;
+             return CalculateRoom(m, s, time).output;
+         }},
+        {{"wall", "wallHeight=3.1", "wallLength=4.4", "windowWidth=0", "doorWidth=1",
+          "doorHeight=2.05", "sheetLengthCm=300"},
+         [&] {
+             MeasurementInputs m = startupMeasurementInputs();
+             m.wallHeight = 3.1;
+             m.wallLength = 4.4;
+             ProgramSettings s;
+             s.openings.windowWidth = 0;
+             s.openings.doorWidth = 1;
+             s.openings.doorHeight = 2.05;
+             s.sheetLengthCm = 300;
+             return CalculateWall(m, s, false, time).output;
+         }},
+        {{"grid", "irregular=1", "gridLength=6", "sideD=3", "gridMainProfileLengthCm=300"},
+         [&] {
+             MeasurementInputs m = startupMeasurementInputs();
+             m.gridLength = 6;
+             IrregularRoomShape shape = startupIrregularRoomShape();
+             shape.sideD = 3;
+             ProgramSettings s;
+             s.gridMainProfileLengthCm = 300;
+             return CalculateGridCeiling(m, s, &shape, time).output;
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        c.args.push_back("--slots");
+        const CalcRun run = runCalc(c.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_FALSE(run.out.empty());
+        EXPECT_EQ(run.out.back(), '\n');
+        const Printed printed = parsePrinted(run.out);
+        const CalculationOutput expected = c.calculate();
+        EXPECT_EQ(printed.report.size(), expected.reportLines.size());
+        EXPECT_EQ(withoutTimeLine(printed.report), withoutTimeLine(expected.reportLines.lines()));
+        std::vector<std::string> slots;
+        for (int k = 1; k <= 25; ++k)
+            slots.push_back(std::to_string(k) + " " + formatShortest(expected.resultSlots[k], '.'));
+        EXPECT_EQ(printed.slots, slots);
+    }
+}
+
+TEST(KvarvinCalc, DecimalPointAndCommaGiveTheSameOutput) {
+    const CalcRun point = runCalc({"ceiling", "ceilingLength=3.5", "--slots"});
+    const CalcRun comma = runCalc({"ceiling", "ceilingLength=3,5", "--slots"});
+    ASSERT_EQ(point.status, 0);
+    ASSERT_EQ(comma.status, 0);
+    EXPECT_EQ(parsePrinted(point.out).report[2], "размер потолка - 3.50x4.00 (м)");
+    EXPECT_EQ(withoutTimeLine(splitLines(point.out)), withoutTimeLine(splitLines(comma.out)));
+}
+
+TEST(KvarvinCalc, RefusedInputPrintsOnlyAMessageAndExitsWithTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"grid", "--slots", "gridWidth=4", "gridLength=3.5.1"},
+         "'3,5,1' is not a valid floating point value"},
+        {{"wall", "sheetLengthCm=2.5"}, "''2,5'' is not a valid integer value"},
+        {{"ceiling", "roomLenght=5"}, "roomLenght"},
+        {{"ceiling", "sheetLengthCm=0"}, kSheetLengthNotSet},
+        {{"grid", "gridMainProfileLengthCm="}, kGridMainProfileNotSet},
+        {{"room", "roomLength=1e300", "roomWidth=1e300"}, "слишком велики"},
+        {{"ceiling", "partition=1"}, "partition=1"},
+        {{"room", "irregular=1"}, "irregular=1"},
+        {{"wall", "irregular=0"}, "irregular=0"},
+        {{"grid", "irregular=yes"}, "1 или 0"},
+        {{"ceiling", "--settings", KVARVIN_TEST_DATA "/no_such.ini"}, "no_such.ini"},
+        {{"ceiling", "--settings"}, "--settings"},
+        {{"roof"}, "«roof»"},
+        {{}, "не указан расчёт"},
+        {{"ceiling", "room"}, "«room»"},
+        {{"ceiling", "ceilingLength"}, "«ceilingLength»"},
+        {{"ceiling", "=5"}, "«=5»"},
+        {{"ceiling", "--bogus"}, "«--bogus»"},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const auto& arg : c.args)
+            joined += arg + " ";
+        SCOPED_TRACE(joined);
+        const CalcRun run = runCalc(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("kvarvin-calc: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+TEST(KvarvinCalc, HelpNamesEveryValueAndOption) {
+    const CalcRun help = runCalc({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    // Each is an entry of its own: a line that starts with it.
+    for (const char* entry : {"ceiling",
+                              "room",
+                              "wall",
+                              "grid",
+                              "roomLength",
+                              "roomWidth",
+                              "roomHeight",
+                              "windowArea",
+                              "doorArea",
+                              "ceilingLength",
+                              "ceilingWidth",
+                              "wallHeight",
+                              "wallLength",
+                              "gridLength",
+                              "gridWidth",
+                              "crabConnectors",
+                              "profileSpacingChoice",
+                              "sideA",
+                              "sideB",
+                              "sideC",
+                              "sideD",
+                              "angleAB",
+                              "angleBC",
+                              "angleCD",
+                              "angleDA",
+                              "sheetLengthCm",
+                              "profileLengthMode",
+                              "ceilingHangerStepCm",
+                              "wallHangerStepCm",
+                              "gridMainProfileLengthCm",
+                              "windowWidth",
+                              "windowHeight",
+                              "doorWidth",
+                              "doorHeight",
+                              "irregular=1",
+                              "partition=1",
+                              "--settings",
+                              "--slots",
+                              "-h, --help"}) {
+        EXPECT_NE(help.out.find("\n  " + std::string(entry) + " "), std::string::npos) << entry;
+    }
+    const CalcRun shortHelp = runCalc({"wall", "-h"});
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.out, help.out);
+}
+
+}  // namespace
+}  // namespace kvarvin

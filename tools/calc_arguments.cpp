@@ -1,0 +1,355 @@
+#include "tools/calc_arguments.h"
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "calc/ceiling.h"
+#include "calc/grid_ceiling.h"
+#include "calc/number_text.h"
+#include "calc/room.h"
+#include "calc/wall.h"
+#include "shell/error.h"
+#include "shell/file_io.h"
+#include "shell/settings_file.h"
+
+namespace kvarvin {
+namespace {
+
+// A value the command line can name: the record field it sets and what the help says of it.
+template <class Record, class Value>
+struct Field {
+    const char* name;
+    Value Record::*member;
+    const char* meaning;
+    const char* unit;
+};
+
+constexpr Field<MeasurementInputs, double> kMeasurementFields[] = {
+    {"roomLength", &MeasurementInputs::roomLength, "room: длина помещения a", "м"},
+    {"roomWidth", &MeasurementInputs::roomWidth, "room: ширина помещения b", "м"},
+    {"roomHeight", &MeasurementInputs::roomHeight, "room: высота помещения h", "м"},
+    {"windowArea", &MeasurementInputs::windowArea, "room: площадь окна", "м²"},
+    {"doorArea", &MeasurementInputs::doorArea, "room: площадь двери", "м²"},
+    {"ceilingLength", &MeasurementInputs::ceilingLength, "ceiling: длина потолка a", "м"},
+    {"ceilingWidth", &MeasurementInputs::ceilingWidth,
+     "ceiling: ширина потолка b (поперёк неё идут профили)", "м"},
+    {"wallHeight", &MeasurementInputs::wallHeight, "wall: высота стены", "м"},
+    {"wallLength", &MeasurementInputs::wallLength, "wall: длина стены", "м"},
+    {"gridLength", &MeasurementInputs::gridLength, "grid: длина потолка a", "м"},
+    {"gridWidth", &MeasurementInputs::gridWidth, "grid: ширина потолка b", "м"},
+    {"crabConnectors", &MeasurementInputs::crabConnectors,
+     "ceiling, room: соединения «краб»: 1 — да, 0 — нет", ""},
+    {"profileSpacingChoice", &MeasurementInputs::profileSpacingChoice,
+     "ceiling, room: шаг потолочного профиля: 1 — через 40 см, 0.6 — через 60 см", ""},
+};
+
+constexpr Field<IrregularRoomShape, double> kShapeFields[] = {
+    {"sideA", &IrregularRoomShape::sideA, "сторона a (верхняя)", "м"},
+    {"sideB", &IrregularRoomShape::sideB, "сторона b (правая)", "м"},
+    {"sideC", &IrregularRoomShape::sideC, "сторона c (нижняя, основание)", "м"},
+    {"sideD", &IrregularRoomShape::sideD, "сторона d (левая)", "м"},
+    {"angleAB", &IrregularRoomShape::angleAB, "угол между a и b", "градусы"},
+    {"angleBC", &IrregularRoomShape::angleBC, "угол между b и c", "градусы"},
+    {"angleCD", &IrregularRoomShape::angleCD, "угол между c и d", "градусы"},
+    {"angleDA", &IrregularRoomShape::angleDA, "угол между d и a", "градусы"},
+};
+
+constexpr Field<ProgramSettings, std::int32_t> kSettingFields[] = {
+    {"sheetLengthCm", &ProgramSettings::sheetLengthCm,
+     "длина листа гипсокартона (ширина всегда 120 см)", "см"},
+    {"profileLengthMode", &ProgramSettings::profileLengthMode,
+     "профили CD 60 и UD 27: 1 — по 3 и 4 м, 2 — только 3 м, 3 — только 4 м", ""},
+    {"ceilingHangerStepCm", &ProgramSettings::ceilingHangerStepCm,
+     "расстояние между подвесами на потолке", "см"},
+    {"wallHangerStepCm", &ProgramSettings::wallHangerStepCm, "расстояние между подвесами на стенах",
+     "см"},
+    {"gridMainProfileLengthCm", &ProgramSettings::gridMainProfileLengthCm,
+     "длина основного профиля потолка «Армстронг»", "см"},
+};
+
+constexpr Field<OpeningSizes, double> kOpeningFields[] = {
+    {"windowWidth", &OpeningSizes::windowWidth, "ширина окна (0 — стена без окна)", "м"},
+    {"windowHeight", &OpeningSizes::windowHeight, "высота окна", "м"},
+    {"doorWidth", &OpeningSizes::doorWidth, "ширина двери (0 — стена без двери)", "м"},
+    {"doorHeight", &OpeningSizes::doorHeight, "высота двери", "м"},
+};
+
+struct Command {
+    const char* name;
+    CalculatorKind kind;
+    const char* description;
+};
+
+constexpr Command kCommands[] = {
+    {"ceiling", CalculatorKind::Ceiling,
+     "потолок из гипсокартона на профилях CD 60 и UD 27 (ceilingLength x ceilingWidth);\n"
+     "           irregular=1 — неправильной формы (стороны и углы sideA…angleDA)"},
+    {"room", CalculatorKind::Room,
+     "помещение целиком: потолок и четыре стены за вычетом окна и двери\n"
+     "           (roomLength x roomWidth x roomHeight, windowArea, doorArea)"},
+    {"wall", CalculatorKind::Wall,
+     "одна стена (wallHeight x wallLength) за вычетом окна и двери из\n"
+     "           windowWidth…doorHeight; partition=1 — перегородка"},
+    {"grid", CalculatorKind::Grid,
+     "подвесной потолок «Армстронг» из плит 60х60 см (gridLength x gridWidth);\n"
+     "           irregular=1 — неправильной формы (стороны и углы sideA…angleDA)"},
+};
+
+constexpr const char* kHelpHint = " (справка: kvarvin-calc --help)";
+
+// The settings fields' rule: "." becomes ",", so a fraction is refused like any other
+// text that is not a whole number.
+std::int32_t readSettingField(std::string_view text) {
+    if (text.empty())
+        return 0;
+    std::string converted(text);
+    for (char& c : converted) {
+        if (c == '.')
+            c = ',';
+    }
+    if (const auto value = parseIntegerText(converted))
+        return *value;
+    throw Error("''" + converted + "'' is not a valid integer value");
+}
+
+bool readOption(std::string_view name, std::string_view value) {
+    if (value == "1")
+        return true;
+    if (value == "0")
+        return false;
+    throw Error(std::string(name) + "=" + std::string(value) + ": значение должно быть 1 или 0");
+}
+
+template <class Record, class Value, std::size_t N>
+const Field<Record, Value>* findField(const Field<Record, Value> (&fields)[N],
+                                      std::string_view name) {
+    for (const auto& field : fields) {
+        if (name == field.name)
+            return &field;
+    }
+    return nullptr;
+}
+
+// Sets the value NAME=VALUE names; false when no field has that name.
+bool assignValue(CalcRequest& r, std::string_view name, std::string_view value) {
+    if (const auto* f = findField(kMeasurementFields, name)) {
+        r.inputs.*f->member = ReadMeasurementField(value);
+    } else if (const auto* f = findField(kShapeFields, name)) {
+        r.shape.*f->member = ReadMeasurementField(value);
+    } else if (const auto* f = findField(kSettingFields, name)) {
+        const std::int32_t v = readSettingField(value);
+        r.settingOverrides.push_back(
+            [member = f->member, v](ProgramSettings& s) { s.*member = v; });
+    } else if (const auto* f = findField(kOpeningFields, name)) {
+        const double v = ReadMeasurementField(value);
+        r.settingOverrides.push_back(
+            [member = f->member, v](ProgramSettings& s) { s.openings.*member = v; });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+const Command* findCommand(std::string_view name) {
+    for (const auto& command : kCommands) {
+        if (name == command.name)
+            return &command;
+    }
+    return nullptr;
+}
+
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width)
+        text.append(width - text.size(), ' ');
+    return text;
+}
+
+template <class Record, class Value, std::size_t N>
+void describeFields(std::string& out, const Field<Record, Value> (&fields)[N],
+                    const Record& start) {
+    for (const auto& f : fields) {
+        const Value value = start.*f.member;
+        std::string startText;
+        if constexpr (std::is_same_v<Value, double>) {
+            startText = formatShortest(value, '.');
+        } else {
+            startText = std::to_string(value);
+        }
+        out += "  " + padded(f.name, 24) + padded(startText, 6) + f.meaning;
+        if (*f.unit != '\0')
+            out += std::string(", ") + f.unit;
+        out += "\n";
+    }
+}
+
+}  // namespace
+
+CalcRequest parseCalcArguments(const std::vector<std::string>& args) {
+    CalcRequest r;
+    for (const auto& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            r.help = true;
+            return r;
+        }
+    }
+    const Command* command = nullptr;
+    std::string irregularGiven;
+    std::string partitionGiven;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--slots") {
+            r.showSlots = true;
+        } else if (arg == "--settings") {
+            if (i + 1 == args.size())
+                throw Error("после --settings нужно имя файла настроек");
+            r.settingsFile = args[++i];
+        } else if (arg.rfind('-', 0) == 0) {
+            throw Error("неизвестный параметр «" + arg + "»" + kHelpHint);
+        } else if (const auto eq = arg.find('='); eq != std::string::npos && eq > 0) {
+            const std::string_view name = std::string_view(arg).substr(0, eq);
+            const std::string_view value = std::string_view(arg).substr(eq + 1);
+            if (name == "irregular") {
+                r.irregular = readOption(name, value);
+                irregularGiven = arg;
+            } else if (name == "partition") {
+                r.partition = readOption(name, value);
+                partitionGiven = arg;
+            } else {
+                bool known = false;
+                try {
+                    known = assignValue(r, name, value);
+                } catch (const Error& e) {
+                    // The window's own conversion message, told which value it is about.
+                    throw Error(arg + ": " + e.what());
+                }
+                if (!known)
+                    throw Error("неизвестное имя «" + std::string(name) + "»" + kHelpHint);
+            }
+        } else if (command != nullptr && findCommand(arg) != nullptr) {
+            throw Error("«" + arg + "»: расчёт уже выбран — " + command->name);
+        } else if (command == nullptr && eq == std::string::npos) {
+            command = findCommand(arg);
+            if (command == nullptr) {
+                throw Error("неизвестный расчёт «" + arg +
+                            "»: ожидается ceiling, room, wall или grid" + kHelpHint);
+            }
+        } else {
+            throw Error("«" + arg + "» — ожидается ИМЯ=ЗНАЧЕНИЕ" + kHelpHint);
+        }
+    }
+    if (command == nullptr)
+        throw Error(std::string("не указан расчёт: ceiling, room, wall или grid") + kHelpHint);
+    r.kind = command->kind;
+    const bool hasIrregular = r.kind == CalculatorKind::Ceiling || r.kind == CalculatorKind::Grid;
+    if (!irregularGiven.empty() && !hasIrregular) {
+        throw Error(irregularGiven + ": у расчёта " + command->name +
+                    " нет неправильной формы (она есть у ceiling и grid)");
+    }
+    if (!partitionGiven.empty() && r.kind != CalculatorKind::Wall) {
+        throw Error(partitionGiven + ": у расчёта " + command->name +
+                    " нет перегородки (она есть только у wall)");
+    }
+    return r;
+}
+
+ProgramSettings calcSettings(const CalcRequest& request) {
+    ProgramSettings settings;
+    if (request.settingsFile) {
+        const auto bytes = readFileBytes(*request.settingsFile);
+        if (!bytes) {
+            throw Error("не удалось прочитать файл настроек «" + request.settingsFile->string() +
+                        "»");
+        }
+        settings = parseSettings(*bytes);
+    }
+    for (const auto& apply : request.settingOverrides)
+        apply(settings);
+    return settings;
+}
+
+std::string calcOutput(CalcRequest r, const ProgramSettings& settings,
+                       const std::string& timeText) {
+    const IrregularRoomShape* shape = r.irregular ? &r.shape : nullptr;
+    CalculationOutput output;
+    switch (r.kind) {
+        case CalculatorKind::Ceiling:
+            output = CalculateCeiling(r.inputs, settings, shape, timeText).output;
+            break;
+        case CalculatorKind::Room:
+            output = CalculateRoom(r.inputs, settings, timeText).output;
+            break;
+        case CalculatorKind::Wall:
+            output = CalculateWall(r.inputs, settings, r.partition, timeText).output;
+            break;
+        case CalculatorKind::Grid:
+            output = CalculateGridCeiling(r.inputs, settings, shape, timeText).output;
+            break;
+    }
+    std::string text;
+    for (const auto& line : output.reportLines.lines())
+        text += line + "\n";
+    if (r.showSlots) {
+        text += "--\n";
+        for (int k = 1; k <= 25; ++k)
+            text += std::to_string(k) + " " + formatShortest(output.resultSlots[k], '.') + "\n";
+    }
+    return text;
+}
+
+std::string calcHelpText() {
+    std::string out =
+        "Использование:\n"
+        "  kvarvin-calc ceiling|room|wall|grid [ИМЯ=ЗНАЧЕНИЕ ...] [--settings ФАЙЛ] [--slots]\n"
+        "  kvarvin-calc --help\n"
+        "\n"
+        "Считает материалы для работ с гипсокартоном так же, как кнопка «Итог» на вкладках\n"
+        "программы Кварвин, и печатает отчёт.\n"
+        "\n"
+        "Расчёты:\n";
+    for (const auto& command : kCommands)
+        out += "  " + padded(command.name, 9) + command.description + "\n";
+    out +=
+        "\n"
+        "Значения ИМЯ=ЗНАЧЕНИЕ; что не названо, берётся начальным, как при запуске программы\n"
+        "(оно стоит после имени).\n"
+        "Размеры — дробные числа, десятичный знак «.» или «,» (3.5 и 3,5 одно и то же),\n"
+        "пустое значение — 0:\n";
+    describeFields(out, kMeasurementFields, startupMeasurementInputs());
+    out += "\nПомещение неправильной формы (ceiling и grid с irregular=1), дробные числа:\n";
+    describeFields(out, kShapeFields, startupIrregularRoomShape());
+    out +=
+        "\nНастройки расчётов — целые числа, пустое значение — 0; начальные берутся из файла\n"
+        "--settings, а без него — те, что ниже:\n";
+    describeFields(out, kSettingFields, ProgramSettings{});
+    out += "\nОкно и дверь стены (wall), дробные числа; начальные — из файла --settings или:\n";
+    describeFields(out, kOpeningFields, ProgramSettings{}.openings);
+    out +=
+        "\nВарианты расчёта (1 — да, 0 — нет; начальное 0):\n"
+        "  irregular=1              ceiling, grid: помещение неправильной формы\n"
+        "  partition=1              wall: перегородка вместо обшивки стены\n"
+        "\n"
+        "Параметры:\n"
+        "  --settings ФАЙЛ          взять настройки из файла kvarvin.ini программы;\n"
+        "                           настройки ИМЯ=ЗНАЧЕНИЕ важнее файла\n"
+        "  --slots                  после отчёта вывести ячейки результата\n"
+        "  -h, --help               эта справка\n"
+        "\n"
+        "Вывод (UTF-8): строки отчёта, как их показывает программа, по одной в строке;\n"
+        "последняя — время расчёта. С --slots за отчётом идёт строка «--» и 25 строк\n"
+        "«N ЗНАЧЕНИЕ»: номер ячейки результата от 1 до 25 и её значение с точкой.\n"
+        "\n"
+        "Код выхода:\n"
+        "  0  расчёт выполнен\n"
+        "  2  ошибка: неизвестный расчёт, имя или параметр, значение не число, файл настроек\n"
+        "     не прочитан или расчёт остановлен; сообщение выводится в stderr, а в stdout\n"
+        "     ничего\n"
+        "\n"
+        "Примеры:\n"
+        "  kvarvin-calc ceiling ceilingLength=3,5 ceilingWidth=2.8 profileSpacingChoice=0.6\n"
+        "  kvarvin-calc wall wallHeight=3 wallLength=6 partition=1 --settings kvarvin.ini "
+        "--slots\n";
+    return out;
+}
+
+}  // namespace kvarvin

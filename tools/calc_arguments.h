@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/irregular_shape.h"
+#include "calc/measurement_inputs.h"
+#include "shell/program_settings.h"
+
+namespace kvarvin {
+
+enum class CalculatorKind { Ceiling, Room, Wall, Grid };
+
+// One run of kvarvin-calc as its command line asks for it.
+struct CalcRequest {
+    bool help = false;
+    CalculatorKind kind = CalculatorKind::Ceiling;
+    MeasurementInputs inputs = startupMeasurementInputs();
+    IrregularRoomShape shape = startupIrregularRoomShape();
+    bool irregular = false;
+    bool partition = false;
+    bool showSlots = false;
+    std::optional<std::filesystem::path> settingsFile;
+    // Settings typed on the command line, laid over those of the file in the order typed.
+    std::vector<std::function<void(ProgramSettings&)>> settingOverrides;
+};
+
+// Reads the arguments after the program name. Throws Error with a message for the user when
+// they ask for something the calculators do not have or a value does not convert.
+CalcRequest parseCalcArguments(const std::vector<std::string>& args);
+
+// The settings of the run: the file named by --settings or the designed defaults, then the
+// values typed on the command line. Throws Error when the file cannot be read.
+ProgramSettings calcSettings(const CalcRequest& request);
+
+// Everything the run prints: the report lines and, when asked for, the result slots.
+// Throws CalculationStopped as the calculators do.
+std::string calcOutput(CalcRequest request, const ProgramSettings& settings,
+                       const std::string& timeText);
+
+// The text of kvarvin-calc --help.
+std::string calcHelpText();
+
+}  // namespace kvarvin
