@@ -8,6 +8,7 @@
 
 #include "shell/platform_services.h"
 #include "shell/program_windows.h"
+#include "shell/widgets.h"
 
 namespace {
 

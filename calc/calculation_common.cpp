@@ -26,7 +26,39 @@ void requireFiniteOutput(const CalculationOutput& output, std::initializer_list<
 }
 
 std::string schemeNumber(double value) {
-    return formatShortest(value, ',');
+    return schemeLabel("", value, "");
+}
+
+std::string schemeLabel(const char* prefix, double value, const char* suffix) {
+    std::string out(prefix);
+    // Counts are whole numbers far more often than not; they are written digit by digit.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 &&
+        !(value == 0 && std::signbit(value))) {
+        auto whole = static_cast<long long>(value);
+        char digits[24];
+        char* p = digits + sizeof digits;
+        const bool negative = whole < 0;
+        auto rest = static_cast<unsigned long long>(negative ? -whole : whole);
+        do {
+            *--p = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (negative)
+            *--p = '-';
+        out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
+    } else {
+        out += formatShortest(value, ',');
+    }
+    out += suffix;
+    return out;
+}
+
+void setSchemeSizes(SchemeValues& scheme, double length, double width, double height) {
+    scheme.Label2 = schemeLabel("", length, " м");
+    scheme.Label4 = schemeLabel("", width, " м");
+    scheme.Label7 = schemeLabel("h = ", height, " м");
+    scheme.Label8 = schemeLabel("L = ", length, " м");
+    scheme.Label9 = schemeLabel("L = ", width, " м");
 }
 
 void addSheetLine(ReportLines& lines, int sheetLengthCm, const char* thickness, double sheets,

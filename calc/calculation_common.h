@@ -34,8 +34,13 @@ inline double zeroIf(bool zeroDimension, double value) {
     return zeroDimension ? 0.0 : value;
 }
 
-// Numbers in the scheme labels: shortest form with the decimal comma.
+// Numbers in the scheme labels: shortest form with the decimal comma, whole numbers in full.
 std::string schemeNumber(double value);
+// A scheme label: `prefix`, the number, `suffix` ("h = 2,6 м", "14 шт x4м").
+std::string schemeLabel(const char* prefix, double value, const char* suffix);
+// The plan's sizes on the scheme: Label2 and Label4 above the plan, the height and the two
+// wall lengths below it.
+void setSchemeSizes(SchemeValues& scheme, double length, double width, double height);
 
 // "2.50х1,20x9мм - 6.67 (7)": sheet length in metres, the Cyrillic х before 1,20.
 void addSheetLine(ReportLines& lines, int sheetLengthCm, const char* thickness, double sheets,

@@ -10,11 +10,7 @@ void fillScheme(SchemeValues& scheme, const MeasurementInputs& m, double a, doub
     scheme.kind = SchemeKind::Ceiling;
     scheme.windowMark = m.windowArea != 0;
     scheme.doorMark = m.doorArea != 0;
-    scheme.Label2 = schemeNumber(a) + " м";
-    scheme.Label4 = schemeNumber(b) + " м";
-    scheme.Label7 = "h = " + schemeNumber(m.roomHeight) + " м";
-    scheme.Label8 = "L = " + schemeNumber(a) + " м";
-    scheme.Label9 = "L = " + schemeNumber(b) + " м";
+    setSchemeSizes(scheme, a, b, m.roomHeight);
     scheme.Label18 = "0 шт";
     scheme.Label22 = "0 шт x3м";
     scheme.Label24 = "0 шт x4м";
@@ -98,10 +94,10 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
         lines.add({"профиль cd60  ", fixed(c, 1), (fourMetre ? "x4 " : "x3 ")});
         if (fourMetre) {
             res.cd4Count = slot[2] = c;
-            scheme.Label24 = schemeNumber(c) + " шт x4м";
+            scheme.Label24 = schemeLabel("", c, " шт x4м");
         } else {
             res.cd3Count = slot[1] = c;
-            scheme.Label22 = schemeNumber(c) + " шт x3м";
+            scheme.Label22 = schemeLabel("", c, " шт x3м");
         }
         lines.blank();
         double u = static_cast<Extended>(p) / 3;
@@ -110,7 +106,7 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
         lines.add({"профиль ud27  ", fixed(u, 2), "x3"});
         res.udCount = slot[3] = u;
     }
-    scheme.Label21 = schemeNumber(static_cast<double>(Int(res.udCount))) + " шт x3м";
+    scheme.Label21 = schemeLabel("", static_cast<double>(Int(res.udCount)), " шт x3м");
     lines.blank();
 
     double x = zeroIf(zero, sheets);
@@ -122,7 +118,7 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
     res.sheetCount = slot[5] = x;
     slot[6] = y;
     lines.blank();
-    scheme.Label19 = schemeNumber(static_cast<double>(Ceil(sheets))) + " шт";
+    scheme.Label19 = schemeLabel("", static_cast<double>(Ceil(sheets)), " шт");
 
     const double crabOut = zeroIf(zero, scaled(crab));
     lines.add({"соединение краб ", fixed(crabOut, 0)});
@@ -130,7 +126,7 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
     const double hangersOut = zeroIf(zero, scaled(hangers));
     lines.add({"подвес es ", fixed(hangersOut, 0)});
     res.hangerCount = slot[9] = hangersOut;
-    scheme.Label20 = schemeNumber(static_cast<double>(Int(hangers))) + " шт";
+    scheme.Label20 = schemeLabel("", static_cast<double>(Int(hangers)), " шт");
     lines.blank();
 
     const double screws9Out = zeroIf(zero, scaled(screws9));

@@ -18,11 +18,7 @@ GridCeilingOutcome CalculateGridCeiling(const MeasurementInputs& m, const Progra
     scheme.kind = SchemeKind::Grid;
     scheme.windowMark = m.windowArea != 0;
     scheme.doorMark = m.doorArea != 0;
-    scheme.Label2 = schemeNumber(a) + " м";
-    scheme.Label4 = schemeNumber(b) + " м";
-    scheme.Label7 = "h = " + schemeNumber(m.roomHeight) + " м";
-    scheme.Label8 = "L = " + schemeNumber(a) + " м";
-    scheme.Label9 = "L = " + schemeNumber(b) + " м";
+    setSchemeSizes(scheme, a, b, m.roomHeight);
     scheme.Label22 = "0 шт x3м";
     scheme.Label25 = "";
 
@@ -70,28 +66,28 @@ GridCeilingOutcome CalculateGridCeiling(const MeasurementInputs& m, const Progra
 
     res.GridPerimeterOrAngles = slot[15] = value(UpCount(static_cast<E>(P) / 3));
     lines.add({"стартовый угол. ", fixed(slot[15], 0), "x3м "});
-    scheme.Label24 = schemeNumber(slot[15]) + " шт x3м";
+    scheme.Label24 = schemeLabel("", slot[15], " шт x3м");
     res.GridTileCount = slot[16] = value(tiles);
     lines.blank();
     lines.add({"плиты (60х60см)  ", fixed(slot[16], 0)});
-    scheme.Label18 = schemeNumber(slot[16]) + " шт";
+    scheme.Label18 = schemeLabel("", slot[16], " шт");
     res.GridMainProfileCount = slot[17] = value(mainProfiles);
     lines.blank();
     lines.add({"несущ. профиль ", fixed(slot[17], 0), "x", fixed(mainLength, 2), " м"});
-    scheme.Label21 = schemeNumber(slot[17]) + " шт";
+    scheme.Label21 = schemeLabel("", slot[17], " шт");
     res.GridCross1200Count = slot[18] = value(cross1200);
     lines.blank();
     lines.add({"профиль L 1200  ", fixed(slot[18], 0)});
-    scheme.Label19 = schemeNumber(slot[18]) + " шт";
+    scheme.Label19 = schemeLabel("", slot[18], " шт");
     res.GridCross600Count = slot[19] = value(cross600);
     lines.add({"профиль L 600  ", fixed(slot[19], 0)});
-    scheme.Label20 = schemeNumber(slot[19]) + " шт";
+    scheme.Label20 = schemeLabel("", slot[19], " шт");
     // Hangers are reported as computed, then counted whole.
     const double hangersOut = value(hangers);
     lines.blank();
     lines.add({"подвесы S-3  ", fixed(hangersOut, 0)});
     res.GridHangerCount = slot[20] = Int(hangersOut);
-    scheme.Label23 = schemeNumber(slot[20]) + " шт";
+    scheme.Label23 = schemeLabel("", slot[20], " шт");
     slot[21] = slot[20];
     lines.blank();
     lines.add({"шуруп с наполн.  ", fixed(slot[21], 0)});

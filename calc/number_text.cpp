@@ -154,10 +154,26 @@ bool shortDecimalText(double value, std::string& text) {
     if (!std::isfinite(value) || value == 0 || std::fabs(value) >= 1e4 || std::fabs(value) < 1e-3) {
         return false;
     }
+    // At a power of two the interval that reads back is narrower below; leave it to the
+    // general search.
+    int exponent = 0;
+    if (std::frexp(std::fabs(value), &exponent) == 0.5)
+        return false;
+    const double magnitude = std::fabs(value);
+    const long double halfUlp =
+        static_cast<long double>(std::nextafter(magnitude, 2 * magnitude) - magnitude) / 2;
     static constexpr long double kScale[] = {1.0L, 10.0L, 100.0L, 1000.0L};
     for (int decimals = 0; decimals <= 3; ++decimals) {
-        const long double scaled = fabsl(static_cast<long double>(value) * kScale[decimals]);
+        // Both products and the difference are exact in extended precision, so the test
+        // "the decimal lies within half an ulp of the value" is exact too.
+        const long double scaled = static_cast<long double>(magnitude) * kScale[decimals];
         const auto units = static_cast<unsigned long long>(scaled + 0.5L);
+        const long double distance = fabsl(scaled - static_cast<long double>(units));
+        const long double limit = halfUlp * kScale[decimals];
+        if (distance > limit)
+            continue;
+        if (distance == limit)
+            return false;  // a tie: let the general search decide
         char buffer[32];
         char* p = buffer + sizeof buffer;
         auto rest = units;
@@ -171,13 +187,8 @@ bool shortDecimalText(double value, std::string& text) {
         } while (rest != 0);
         if (value < 0)
             *--p = '-';
-        double back = 0;
-        const auto [end, ec] = std::from_chars(p, buffer + sizeof buffer, back);
-        if (ec == std::errc() && end == buffer + sizeof buffer && back == value) {
-            // Trailing zeros would not be shortest: 2.50 read back means 2.5 already matched.
-            text.assign(p, buffer + sizeof buffer);
-            return true;
-        }
+        text.assign(p, buffer + sizeof buffer);
+        return true;
     }
     return false;
 }

@@ -80,11 +80,7 @@ RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s,
     scheme.windowMark = m.windowArea != 0;
     scheme.doorMark = m.doorArea != 0;
     scheme.wallLines = h != 0;
-    scheme.Label2 = schemeNumber(a) + " м";
-    scheme.Label4 = schemeNumber(b) + " м";
-    scheme.Label7 = "h = " + schemeNumber(h) + " м";
-    scheme.Label8 = "L = " + schemeNumber(a) + " м";
-    scheme.Label9 = "L = " + schemeNumber(b) + " м";
+    setSchemeSizes(scheme, a, b, h);
     scheme.Label23 = "-  шт.";
     scheme.StaticText1 = a < b ? kLengthBelowWidthNote : "";
 
@@ -167,15 +163,15 @@ RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s,
     slot[12] = zeroIf(zero, screws25);
     slot[11] = zeroIf(zero, dowels);
 
-    scheme.Label18 = schemeNumber(slot[8]) + " шт";
-    scheme.Label19 = schemeNumber(static_cast<double>(Ceil(c.sheets))) + " шт";
-    scheme.Label20 = schemeNumber(hangers) + " шт";
-    scheme.Label21 = schemeNumber(static_cast<double>(Int(slot[3]))) + " шт x3м";
-    scheme.Label22 = schemeNumber(cd3) + " шт x3м";
-    scheme.Label24 = schemeNumber(cd4) + " шт x4м";
+    scheme.Label18 = schemeLabel("", slot[8], " шт");
+    scheme.Label19 = schemeLabel("", static_cast<double>(Ceil(c.sheets)), " шт");
+    scheme.Label20 = schemeLabel("", hangers, " шт");
+    scheme.Label21 = schemeLabel("", static_cast<double>(Int(slot[3])), " шт x3м");
+    scheme.Label22 = schemeLabel("", cd3, " шт x3м");
+    scheme.Label24 = schemeLabel("", cd4, " шт x4м");
     scheme.label25Visible = slot[4] != 0;
     if (scheme.label25Visible)
-        scheme.Label25 = schemeNumber(static_cast<double>(Int(slot[4]))) + " шт x4м";
+        scheme.Label25 = schemeLabel("", static_cast<double>(Int(slot[4])), " шт x4м");
 
     ReportLines& lines = out.output.reportLines;
     lines.reserve(1100);

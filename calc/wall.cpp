@@ -115,22 +115,20 @@ WallOutcome CalculateWall(MeasurementInputs& m, const ProgramSettings& s, bool p
     SchemeValues& scheme = out.output.scheme;
     scheme.kind = SchemeKind::Wall;
     scheme.doorMark = m.doorArea != 0;
-    scheme.Label2 = schemeNumber(L) + " м";
-    scheme.Label4 = "0 м";
-    scheme.Label7 = "h = " + schemeNumber(H) + " м";
-    scheme.Label8 = "L = " + schemeNumber(L) + " м";
-    scheme.Label9 = "L = 0 м";
-    scheme.Label18 = schemeNumber(static_cast<double>(Ceil(res.reportedSheetCount))) + " шт";
+    // A wall has no plan width: its width and second wall read 0.
+    setSchemeSizes(scheme, L, 0.0, H);
+    scheme.Label18 = schemeLabel("", static_cast<double>(Ceil(res.reportedSheetCount)), " шт");
     scheme.Label19 = "0 шт";
-    auto whole = [](double v) { return schemeNumber(static_cast<double>(Int(v))); };
-    scheme.Label20 = (partition ? "0" : whole(res.hangerCount)) + " шт";
-    scheme.Label21 = (partition ? "0" : whole(w.ud3)) + " шт x3м";
-    scheme.Label22 = (partition ? "0" : whole(w.cd3)) + " шт x3м";
-    scheme.Label24 = (partition ? "0" : whole(w.cd4)) + " шт x4м";
+    // A partition has no hangers and no CD or UD profiles.
+    auto whole = [partition](double v) { return partition ? 0.0 : static_cast<double>(Int(v)); };
+    scheme.Label20 = schemeLabel("", whole(res.hangerCount), " шт");
+    scheme.Label21 = schemeLabel("", whole(w.ud3), " шт x3м");
+    scheme.Label22 = schemeLabel("", whole(w.cd3), " шт x3м");
+    scheme.Label24 = schemeLabel("", whole(w.cd4), " шт x4м");
     scheme.Label23 = "-  шт.";
     scheme.label25Visible = w.ud4 > 0;
     if (scheme.label25Visible)
-        scheme.Label25 = whole(w.ud4) + " шт x4м";
+        scheme.Label25 = schemeLabel("", static_cast<double>(Int(w.ud4)), " шт x4м");
 
     const bool zero = H == 0 || L == 0;
     ResultSlots& slot = out.output.resultSlots;

@@ -240,9 +240,10 @@ std::string settingsFileBytes(const std::optional<std::string>& existing,
     for (auto i = lines.size(); i < kSettingsLineCount; ++i) {
         lines.push_back(utf8ToCp1251(kTemplateLines[i]));
     }
-    lines[6] = s.useFirstCurrency ? "1" : "0";
-    lines[8] = s.showSchemeWindow ? "1" : "0";
-    lines[10] = s.showDrawingWindow ? "1" : "0";
+    const auto flag = [](bool on) { return std::string(1, on ? '1' : '0'); };
+    lines[6] = flag(s.useFirstCurrency);
+    lines[8] = flag(s.showSchemeWindow);
+    lines[10] = flag(s.showDrawingWindow);
     for (const auto& entry : kIntegerLines)
         lines[entry.line] = std::to_string(s.*entry.field);
     for (const auto& entry : kOpeningLines) {
