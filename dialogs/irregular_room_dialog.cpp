@@ -153,7 +153,9 @@ TForm9::TForm9(IrregularRoomShape& shape, const std::filesystem::path& programFo
     : SecondaryWindow(QStringLiteral("Form9"), QStringLiteral("Помещение неправильной формы"),
                       QSize(kNarrowWidth, kHeight), platform),
       shape_(shape),
-      programFolder_(programFolder) {
+      programFolder_(programFolder) {}
+
+void TForm9::createContent() {
     // The designed texts are in place before the fields report changes, so they do not
     // overwrite the values the creation sets (the a-b and d-a texts show "100" over no value).
     createUi();

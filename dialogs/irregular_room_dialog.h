@@ -36,6 +36,9 @@ class TForm9 : public SecondaryWindow {
 
     const CornerAngleInput& cornerInput() const { return corner_; }
 
+  protected:
+    void createContent() override;
+
   private:
     void createUi();  // every control, its place and caption
     void connectControls();

@@ -77,7 +77,9 @@ TForm3::TForm3(PlatformServices& platform, std::function<void()> addToEstimate,
                       QSize(338, 335), platform),
       canvas_(kSchemeWidth, kSchemeHeight),
       addToEstimate_(std::move(addToEstimate)),
-      mainTabIndex_(std::move(mainTabIndex)) {
+      mainTabIndex_(std::move(mainTabIndex)) {}
+
+void TForm3::createContent() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     setPalette(pal);
@@ -171,6 +173,7 @@ TForm3::TForm3(PlatformServices& platform, std::function<void()> addToEstimate,
 }
 
 void TForm3::showScheme(const SchemeValues& s) {
+    ensureCreated();
     Image2->setVisible(s.kind == SchemeKind::Grid);
     drawSchemePicture(canvas_, s);
     Image1->setPixmap(QPixmap::fromImage(canvas_.image()));
@@ -192,6 +195,7 @@ void TForm3::showScheme(const SchemeValues& s) {
 }
 
 void TForm3::FormActivate() {
+    ensureCreated();
     const CaptionSet& set =
         mainTabIndex_ && mainTabIndex_() == kGridTab ? kGridCaptions : kDrywallCaptions;
     const struct {

@@ -35,6 +35,7 @@ class TForm3 : public SecondaryWindow {
     GlowButton* AdvGlowButton1;
 
   protected:
+    void createContent() override;
     bool event(QEvent* event) override;
 
   private:

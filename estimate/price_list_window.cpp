@@ -21,6 +21,9 @@ TForm2::TForm2(ProgramSettings& settings, const std::filesystem::path& programFo
       settings_(settings),
       programFolder_(programFolder) {
     setWindowOpacity(235.0 / 255.0);
+}
+
+void TForm2::createContent() {
     createUi();
     connectControls();
     FormCreate();
@@ -67,6 +70,8 @@ void TForm2::showEvent(QShowEvent* event) {
 // The currency names may have changed on the main window while this one stayed open.
 void TForm2::changeEvent(QEvent* event) {
     SecondaryWindow::changeEvent(event);
+    if (!isVisible())
+        return;
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
 }

@@ -59,6 +59,7 @@ class TForm2 : public SecondaryWindow {
     QLabel* unitLabel(int record) const { return units_.at(record); }
 
   protected:
+    void createContent() override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 

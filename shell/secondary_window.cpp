@@ -54,6 +54,18 @@ void SecondaryWindow::replaceTitleRow(QWidget* handle) {
     handle->installEventFilter(this);
 }
 
+void SecondaryWindow::ensureCreated() {
+    if (created_)
+        return;
+    created_ = true;
+    createContent();
+}
+
+void SecondaryWindow::showEvent(QShowEvent* event) {
+    ensureCreated();
+    QWidget::showEvent(event);
+}
+
 void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
     move(anchor.pos() + offset);
     show();

@@ -23,8 +23,14 @@ class SecondaryWindow : public QWidget {
     // without making it modal.
     void showBeside(const QWidget& anchor, QPoint offset);
 
+    // A window's controls are built the first time it is shown or used, which keeps them out
+    // of the program's start-up; the window itself exists from the start.
+    void ensureCreated();
+
   protected:
     PlatformServices& platform() { return platform_; }
+    virtual void createContent() {}
+    void showEvent(QShowEvent* event) override;
     static constexpr int kTitleHeight = 26;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // For a window with its own title artwork: the standard title row and close button go,
@@ -35,6 +41,7 @@ class SecondaryWindow : public QWidget {
     PlatformServices& platform_;
     WindowDrag drag_;
     QWidget* dragHandle_ = nullptr;
+    bool created_ = false;
 };
 
 }  // namespace kvarvin

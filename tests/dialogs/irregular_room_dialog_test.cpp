@@ -36,6 +36,7 @@ class IrregularRoomDialogTest : public ::testing::Test {
     IrregularRoomShape shape_ = untouchedShape();
     RecordingPlatform platform_;
     TForm9 dialog_{shape_, KVARVIN_ASSETS, platform_};
+    void SetUp() override { dialog_.ensureCreated(); }
 };
 
 TEST_F(IrregularRoomDialogTest, StartsNarrowWithTheDesignedTextsAndValues) {
@@ -88,6 +89,7 @@ TEST(IrregularRoomDialog, MissingHelpPageIsSaidInTheView) {
     RecordingPlatform platform;
     {
         TForm9 dialog(shape, folder, platform);
+        dialog.ensureCreated();
         EXPECT_TRUE(dialog.WebBrowser1->toPlainText().contains(QStringLiteral("не найдена")));
         EXPECT_TRUE(platform.errors.isEmpty());
     }

@@ -85,6 +85,7 @@ class PriceListWindowTest : public ::testing::Test {
     }
     TForm2& open() {
         window_ = std::make_unique<TForm2>(settings_, folder_, platform_);
+        window_->ensureCreated();
         return *window_;
     }
     std::string priceFile() const {
