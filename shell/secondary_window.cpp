@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
 
 #include "shell/platform_services.h"
 #include "shell/widgets.h"
@@ -61,13 +63,24 @@ void SecondaryWindow::ensureCreated() {
     createContent();
 }
 
-void SecondaryWindow::showEvent(QShowEvent* event) {
-    ensureCreated();
-    QWidget::showEvent(event);
+void SecondaryWindow::setVisible(bool visible) {
+    if (visible)
+        ensureCreated();
+    QWidget::setVisible(visible);
 }
 
 void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
-    move(anchor.pos() + offset);
+    QPoint place = anchor.pos() + offset;
+    // A window that would open partly off the screen is moved just inside it, so that its own
+    // title, the only handle to drag it by, can be reached.
+    if (const QScreen* screen = anchor.screen()) {
+        const QRect area = screen->availableGeometry();
+        place.setX(
+            std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
+        place.setY(
+            std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
+    }
+    move(place);
     show();
     raise();
 }

@@ -26,11 +26,12 @@ class SecondaryWindow : public QWidget {
     // A window's controls are built the first time it is shown or used, which keeps them out
     // of the program's start-up; the window itself exists from the start.
     void ensureCreated();
+    // Controls made while a window is being shown would stay hidden, so they are made first.
+    void setVisible(bool visible) override;
 
   protected:
     PlatformServices& platform() { return platform_; }
     virtual void createContent() {}
-    void showEvent(QShowEvent* event) override;
     static constexpr int kTitleHeight = 26;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // For a window with its own title artwork: the standard title row and close button go,

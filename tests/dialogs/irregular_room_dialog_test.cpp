@@ -150,10 +150,10 @@ TEST_F(IrregularRoomDialogTest, TotalWritesTheAngleAndKeepsTheLastAnswerOnFailur
 
 TEST_F(IrregularRoomDialogTest, ToggleWidensAndNarrowsAndIsRememberedAcrossOpenings) {
     QWidget mainWindow;
-    mainWindow.move(100, 50);
+    mainWindow.move(20, 50);
     dialog_.showNarrowBeside(mainWindow);
     ASSERT_TRUE(dialog_.isVisible());
-    EXPECT_EQ(dialog_.pos(), QPoint(260, 75));
+    EXPECT_EQ(dialog_.pos(), QPoint(180, 75));
     EXPECT_EQ(dialog_.size(), QSize(545, 313));
 
     QTest::mouseClick(dialog_.Label2, Qt::LeftButton);

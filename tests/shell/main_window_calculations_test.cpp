@@ -188,6 +188,7 @@ TEST_F(CalculationTest, IrregularRoomOpensTheDialogAndShapesTheCeiling) {
             form9 = static_cast<TForm9*>(top);
     }
     ASSERT_NE(form9, nullptr);
+    w_->move(20, 50);  // room for the dialog on the test screen
     QTest::mouseClick(w_->CheckBox5, Qt::LeftButton);
     EXPECT_EQ(platform_.clicks, 1);
     QTRY_VERIFY_WITH_TIMEOUT(form9->isVisible(), 2000);

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -233,15 +234,15 @@ TEST_F(MainWindowTest, AMissingClickSoundStopsTheAction) {
 TEST_F(MainWindowTest, PicturesOpenWindowsBesideTheMainWindowAndLinks) {
     installAssets();
     TForm1& w = start();
-    w.move(100, 50);
+    w.move(20, 50);
     const struct {
         PictureLabel* opener;
         const char* window;
         QPoint place;
     } cases[] = {
-        {w.Image10, "Form6", {270, 54}}, {w.Image27, "Form6", {310, 54}},
-        {w.Image13, "Form7", {310, 54}}, {w.Image14, "Form8", {260, 75}},
-        {w.Image25, "Form2", {194, 37}},
+        {w.Image10, "Form6", {190, 54}}, {w.Image27, "Form6", {230, 54}},
+        {w.Image13, "Form7", {230, 54}}, {w.Image14, "Form8", {180, 75}},
+        {w.Image25, "Form2", {114, 37}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -254,9 +255,25 @@ TEST_F(MainWindowTest, PicturesOpenWindowsBesideTheMainWindowAndLinks) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->pos(), c.place);
+        // The controls made on first showing are shown with the window.
+        for (QWidget* control : window->findChildren<QLineEdit*>())
+            EXPECT_TRUE(control->isVisible());
         window->hide();
     }
     EXPECT_EQ(platform_.clicks, 5);
+
+    // Near the screen's edge a window opens just inside it rather than partly off it.
+    const QRect screen = w.screen()->availableGeometry();
+    w.move(screen.right() - 100, screen.bottom() - 50);
+    QTest::mouseClick(w.Image25, Qt::LeftButton);
+    QWidget* prices = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("Form2"))
+            prices = top;
+    }
+    ASSERT_NE(prices, nullptr);
+    EXPECT_TRUE(screen.contains(prices->frameGeometry()));
+    prices->hide();
     QTest::mouseClick(w.Image21, Qt::LeftButton);
     QTest::mouseClick(w.Image21, Qt::LeftButton);
     QTest::mouseClick(w.Image15, Qt::LeftButton);
