@@ -24,8 +24,8 @@ std::string unavailableMessage() {
 }
 
 // The whole file, at least 24 records of it.
-std::string readWholeFile(const std::filesystem::path& folder) {
-    auto bytes = readFileBytes(folder / kPriceListFileName);
+std::string readWholeFile(const std::filesystem::path& file) {
+    auto bytes = readFileBytes(file);
     if (!bytes || bytes->size() < kPriceListMinimumSize)
         throw Error(unavailableMessage());
     return std::move(*bytes);
@@ -34,7 +34,11 @@ std::string readWholeFile(const std::filesystem::path& folder) {
 }  // namespace
 
 PriceList readPriceList(const std::filesystem::path& folder) {
-    const std::string bytes = readWholeFile(folder);
+    return readPriceListFile(folder / kPriceListFileName);
+}
+
+PriceList readPriceListFile(const std::filesystem::path& file) {
+    const std::string bytes = readWholeFile(file);
     PriceList list{};
     for (std::size_t r = 0; r < list.size(); ++r) {
         const char* record = bytes.data() + r * kPriceRecordSize;
@@ -47,7 +51,7 @@ PriceList readPriceList(const std::filesystem::path& folder) {
 
 void writePriceColumn(const std::filesystem::path& folder, bool firstCurrency,
                       const std::array<double, kPricedMaterialCount + 1>& prices) {
-    std::string bytes = readWholeFile(folder);
+    std::string bytes = readWholeFile(folder / kPriceListFileName);
     const std::size_t offset = firstCurrency ? kFirstCurrencyOffset : kSecondCurrencyOffset;
     for (int r = 1; r <= kPricedMaterialCount; ++r)
         std::memcpy(bytes.data() + r * kPriceRecordSize + offset, &prices[r], 8);

@@ -31,6 +31,8 @@ inline double priceIn(const PriceRecord& record, bool firstCurrency) {
 // The whole price list. A missing, unreadable or short file (fewer than 24 records) throws
 // Error; there is never a partial result.
 PriceList readPriceList(const std::filesystem::path& folder);
+// The same for a price list file named in full.
+PriceList readPriceListFile(const std::filesystem::path& file);
 
 // Stores prices[1..23] as the prices of one currency. Everything else in the file (the other
 // currency, the reserved bytes, record 0, anything after record 23) stays byte for byte, and

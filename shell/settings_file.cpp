@@ -223,6 +223,13 @@ ProgramSettings loadSettings(const std::filesystem::path& folder) {
     return bytes ? parseSettings(*bytes) : ProgramSettings{};
 }
 
+ProgramSettings loadSettingsFile(const std::filesystem::path& file) {
+    const auto bytes = readFileBytes(file);
+    if (!bytes)
+        throw Error("не удалось прочитать файл настроек «" + file.string() + "»");
+    return parseSettings(*bytes);
+}
+
 ProgramSettings parseSettings(const std::string& bytes) {
     ProgramSettings settings;
     const auto lines = splitLines(bytes);

@@ -19,6 +19,10 @@ inline constexpr int kSettingsLineCount = 53;
 // convert leaves the designed default of that value; this never fails.
 ProgramSettings loadSettings(const std::filesystem::path& folder);
 
+// The settings of a settings file named in full; unlike loadSettings a file that cannot be
+// read is an Error, for the command line, where the user named it.
+ProgramSettings loadSettingsFile(const std::filesystem::path& file);
+
 // The settings held in the bytes of a settings file, with the same defaults as loadSettings.
 ProgramSettings parseSettings(const std::string& bytes);
 

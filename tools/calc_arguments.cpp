@@ -254,15 +254,8 @@ CalcRequest parseCalcArguments(const std::vector<std::string>& args) {
 }
 
 ProgramSettings calcSettings(const CalcRequest& request) {
-    ProgramSettings settings;
-    if (request.settingsFile) {
-        const auto bytes = readFileBytes(*request.settingsFile);
-        if (!bytes) {
-            throw Error("не удалось прочитать файл настроек «" + request.settingsFile->string() +
-                        "»");
-        }
-        settings = parseSettings(*bytes);
-    }
+    ProgramSettings settings =
+        request.settingsFile ? loadSettingsFile(*request.settingsFile) : ProgramSettings{};
     for (const auto& apply : request.settingOverrides)
         apply(settings);
     return settings;
@@ -301,6 +294,7 @@ std::string calcHelpText() {
     std::string out =
         "Использование:\n"
         "  kvarvin-calc ceiling|room|wall|grid [ИМЯ=ЗНАЧЕНИЕ ...] [--settings ФАЙЛ] [--slots]\n"
+        "  kvarvin-calc statement [--estimate ФАЙЛ] [--prices ФАЙЛ] [--settings ФАЙЛ]\n"
         "  kvarvin-calc --help\n"
         "\n"
         "Считает материалы для работ с гипсокартоном так же, как кнопка «Итог» на вкладках\n"
@@ -339,16 +333,25 @@ std::string calcHelpText() {
         "последняя — время расчёта. С --slots за отчётом идёт строка «--» и 25 строк\n"
         "«N ЗНАЧЕНИЕ»: номер ячейки результата от 1 до 25 и её значение с точкой.\n"
         "\n"
+        "Смета с ценами (statement): строки сметы, как их показывает программа на странице\n"
+        "«Общий итог», для файла сметы (по умолчанию rezsave.txt — сохранённая смета) по ценам\n"
+        "из файла цен (по умолчанию «strmat kvarvin ri-zede»), в валюте, с её названием,\n"
+        "длиной листа и округлением листов из файла настроек (без него — начальные):\n"
+        "  --estimate ФАЙЛ          файл сметы из 25 ячеек (rezsave.txt или Rez1ob.txt)\n"
+        "  --prices ФАЙЛ            файл цен\n"
+        "  --settings ФАЙЛ          файл настроек kvarvin.ini\n"
+        "\n"
         "Код выхода:\n"
         "  0  расчёт выполнен\n"
-        "  2  ошибка: неизвестный расчёт, имя или параметр, значение не число, файл настроек\n"
-        "     не прочитан или расчёт остановлен; сообщение выводится в stderr, а в stdout\n"
-        "     ничего\n"
+        "  2  ошибка: неизвестный расчёт, имя или параметр, значение не число, файл настроек,\n"
+        "     сметы или цен не прочитан или расчёт остановлен; сообщение выводится в stderr,\n"
+        "     а в stdout ничего\n"
         "\n"
         "Примеры:\n"
         "  kvarvin-calc ceiling ceilingLength=3,5 ceilingWidth=2.8 profileSpacingChoice=0.6\n"
         "  kvarvin-calc wall wallHeight=3 wallLength=6 partition=1 --settings kvarvin.ini "
-        "--slots\n";
+        "--slots\n"
+        "  kvarvin-calc statement --estimate rezsave.txt --settings kvarvin.ini\n";
     return out;
 }
 

@@ -1,4 +1,5 @@
-// kvarvin-calc: the four calculators of the program from the command line, without windows.
+// kvarvin-calc: the four calculators of the program and its priced statement from the command
+// line, without windows.
 // Usage and output: kvarvin-calc --help.
 #include <cstdio>
 #include <ctime>
@@ -9,13 +10,17 @@
 
 #include "calc/report_text.h"
 #include "tools/calc_arguments.h"
+#include "tools/statement_command.h"
 
 int main(int argc, char** argv) {
     using namespace kvarvin;
     std::string output;
     try {
-        CalcRequest request = parseCalcArguments(std::vector<std::string>(argv + 1, argv + argc));
-        if (request.help) {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (!args.empty() && args[0] == "statement") {
+            output =
+                statementOutput({args.begin() + 1, args.end()}, reportTimeText(std::time(nullptr)));
+        } else if (CalcRequest request = parseCalcArguments(args); request.help) {
             output = calcHelpText();
         } else {
             const ProgramSettings settings = calcSettings(request);

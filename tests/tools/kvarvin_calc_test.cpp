@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 #include "calc/number_text.h"
 #include "calc/room.h"
 #include "calc/wall.h"
+#include "estimate/price_list_file.h"
+#include "estimate/slot_file.h"
+#include "estimate/statement.h"
+#include "shell/settings_file.h"
 
 namespace kvarvin {
 namespace {
@@ -340,6 +345,67 @@ TEST(KvarvinCalc, HelpNamesEveryValueAndOption) {
     const CalcRun shortHelp = runCalc({"wall", "-h"});
     EXPECT_EQ(shortHelp.status, 0);
     EXPECT_EQ(shortHelp.out, help.out);
+}
+
+}  // namespace
+}  // namespace kvarvin
+
+namespace kvarvin {
+namespace {
+
+TEST(KvarvinCalcStatement, PrintsTheStatementOfASlotFile) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "kvarvin-calc-statement";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    SlotValues estimate{};
+    estimate[1] = 12;
+    estimate[5] = 9.2;
+    estimate[11] = 45;
+    writeSlotFile(folder / "rezsave.txt", estimate);
+    const std::string prices = KVARVIN_ASSETS "/strmat kvarvin ri-zede";
+
+    for (const char* settings : {KVARVIN_TEST_DATA "/settings_sheet300.ini",
+                                 KVARVIN_TEST_DATA "/settings_odd_lines.ini"}) {
+        SCOPED_TRACE(settings);
+        const CalcRun run = runCalc({"statement", "--estimate", (folder / "rezsave.txt").string(),
+                                     "--prices", prices, "--settings", settings});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const PriceList list = readPriceListFile(prices);
+        const ProgramSettings s = loadSettingsFile(settings);
+        CurrencyPrices chosen{};
+        for (std::size_t k = 1; k < chosen.size(); ++k)
+            chosen[k] = priceIn(list[k], s.useFirstCurrency);
+        auto expected = BuildEstimateStatement(estimate, &chosen, s, "");
+        auto printed = splitLines(run.out);
+        ASSERT_EQ(printed.size(), expected.size());
+        // The last line ends with the date and time of the run.
+        EXPECT_TRUE(printed.back().rfind(expected.back(), 0) == 0) << printed.back();
+        printed.pop_back();
+        expected.pop_back();
+        EXPECT_EQ(printed, expected);
+    }
+
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } refused[] = {
+        {{"statement", "--estimate", (folder / "none.txt").string(), "--prices", prices},
+         "none.txt"},
+        {{"statement", "--estimate", (folder / "rezsave.txt").string(), "--prices",
+          (folder / "none").string()},
+         "цены недоступны"},
+        {{"statement", "--currency", "1"}, "неизвестный параметр"},
+        {{"statement", "--estimate"}, "нужно имя файла"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        const CalcRun run = runCalc(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "tools/statement_command.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "estimate/estimate_operations.h"
+#include "estimate/price_list_file.h"
+#include "estimate/slot_file.h"
+#include "estimate/statement.h"
+#include "shell/error.h"
+#include "shell/settings_file.h"
+
+namespace kvarvin {
+
+std::string statementOutput(const std::vector<std::string>& options, const std::string& dateTime) {
+    std::filesystem::path estimateFile = kSavedEstimateFileName;
+    std::filesystem::path pricesFile = kPriceListFileName;
+    std::optional<std::filesystem::path> settingsFile;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const std::string& option = options[i];
+        if (option != "--estimate" && option != "--prices" && option != "--settings") {
+            throw Error("statement: неизвестный параметр «" + option +
+                        "» (справка: kvarvin-calc --help)");
+        }
+        if (i + 1 == options.size())
+            throw Error("statement: после " + option + " нужно имя файла");
+        const std::string& file = options[++i];
+        if (option == "--estimate") {
+            estimateFile = file;
+        } else if (option == "--prices") {
+            pricesFile = file;
+        } else {
+            settingsFile = file;
+        }
+    }
+    const ProgramSettings settings =
+        settingsFile ? loadSettingsFile(*settingsFile) : ProgramSettings{};
+    const SlotValues estimate = readSlotFile(estimateFile);
+    const PriceList list = readPriceListFile(pricesFile);
+    CurrencyPrices prices{};
+    for (std::size_t k = 1; k < prices.size(); ++k)
+        prices[k] = priceIn(list[k], settings.useFirstCurrency);
+    std::string text;
+    for (const auto& line : BuildEstimateStatement(estimate, &prices, settings, dateTime))
+        text += line + "\n";
+    return text;
+}
+
+}  // namespace kvarvin
