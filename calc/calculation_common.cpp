@@ -68,6 +68,15 @@ void addSheetLine(ReportLines& lines, int sheetLengthCm, const char* thickness, 
                fixed(rounded, 0), ")"});
 }
 
+void addScrewLines(ReportLines& lines, const ResultSlots& slots, bool trailingBlank) {
+    lines.add({"саморез по"});
+    lines.add({"металлу 9мм ", fixed(slots[10], 0)});
+    lines.add({trailingBlank ? "cаморез по " : "cаморез по"});
+    lines.add({"металлу 25мм ", fixed(slots[12], 0)});
+    lines.blank();
+    lines.add({"Дюб.-шуруп 6*60  ", fixed(slots[11], 0)});
+}
+
 void addCeilingSizeLine(ReportLines& lines, const std::optional<IrregularGeometry>& irregular,
                         double a, double b) {
     if (irregular) {

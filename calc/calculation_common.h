@@ -46,6 +46,11 @@ void setSchemeSizes(SchemeValues& scheme, double length, double width, double he
 void addSheetLine(ReportLines& lines, int sheetLengthCm, const char* thickness, double sheets,
                   double rounded);
 
+// The closing block of the drywall reports from the 9 mm screws to the dowel-screws, their
+// counts taken from the slots 10, 12 and 11. The ceiling writes its second "cаморез по"
+// (with a Latin c) without the trailing blank the room and wall reports have.
+void addScrewLines(ReportLines& lines, const ResultSlots& slots, bool trailingBlank);
+
 // "размер потолка - 5.00x4.00 (м)", or the area of an irregular room in square metres.
 void addCeilingSizeLine(ReportLines& lines, const std::optional<IrregularGeometry>& irregular,
                         double a, double b);

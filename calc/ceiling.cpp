@@ -129,18 +129,10 @@ CeilingOutcome CalculateCeiling(const MeasurementInputs& m, const ProgramSetting
     scheme.Label20 = schemeLabel("", static_cast<double>(Int(hangers)), " шт");
     lines.blank();
 
-    const double screws9Out = zeroIf(zero, scaled(screws9));
-    lines.add({"саморез по"});
-    lines.add({"металлу 9мм ", fixed(screws9Out, 0)});
-    slot[10] = screws9Out;
-    const double screws25Out = zeroIf(zero, scaled(screws25));
-    lines.add({"cаморез по"});
-    lines.add({"металлу 25мм ", fixed(screws25Out, 0)});
-    res.screw25Count = slot[12] = screws25Out;
-    lines.blank();
-    const double dowelsOut = zeroIf(zero, scaled(dowels));
-    lines.add({"Дюб.-шуруп 6*60  ", fixed(dowelsOut, 0)});
-    slot[11] = dowelsOut;
+    slot[10] = zeroIf(zero, scaled(screws9));
+    res.screw25Count = slot[12] = zeroIf(zero, scaled(screws25));
+    slot[11] = zeroIf(zero, scaled(dowels));
+    addScrewLines(lines, slot, false);
 
     res.area = out.geometry ? out.geometry->area : area;
     appendReportFooter(lines, timeText);

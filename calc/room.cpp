@@ -196,12 +196,7 @@ RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s,
     lines.add({"соединение краб ", fixed(slot[14], 0)});
     lines.add({"подвес es  ", fixed(slot[9], 0)});
     lines.blank();
-    lines.add({"саморез по"});
-    lines.add({"металлу 9мм ", fixed(slot[10], 0)});
-    lines.add({"cаморез по "});
-    lines.add({"металлу 25мм ", fixed(slot[12], 0)});
-    lines.blank();
-    lines.add({"Дюб.-шуруп 6*60  ", fixed(slot[11], 0)});
+    addScrewLines(lines, slot, true);
     appendReportFooter(lines, timeText);
     requireFiniteOutput(out.output, {c.hangers, w1.sheets, w2.sheets, c.sheets});
     return out;

@@ -183,12 +183,7 @@ WallOutcome CalculateWall(MeasurementInputs& m, const ProgramSettings& s, bool p
     slot[12] = zeroIf(zero, screws25);
     slot[11] = zeroIf(zero, w.dowels);
     lines.blank();
-    lines.add({"саморез по"});
-    lines.add({"металлу 9мм ", fixed(slot[10], 0)});
-    lines.add({"cаморез по "});
-    lines.add({"металлу 25мм ", fixed(slot[12], 0)});
-    lines.blank();
-    lines.add({"Дюб.-шуруп 6*60  ", fixed(slot[11], 0)});
+    addScrewLines(lines, slot, true);
     appendReportFooter(lines, timeText);
     requireFiniteOutput(out.output, {res.sheetCount, res.hangerCount, res.screwCount});
     return out;
