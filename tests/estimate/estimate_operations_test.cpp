@@ -8,6 +8,7 @@
 #include "estimate/slot_file.h"
 #include "shell/error.h"
 #include "shell/file_io.h"
+#include "support/test_folder.h"
 
 namespace kvarvin {
 namespace {
@@ -16,15 +17,7 @@ namespace fs = std::filesystem;
 
 class EstimateTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("kvarvin-estimate-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        CreateSlotFiles(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { CreateSlotFiles(folder_); }
     void setLast(std::initializer_list<std::pair<int, double>> values) {
         SlotValues s{};
         for (auto [k, v] : values)
@@ -32,7 +25,8 @@ class EstimateTest : public ::testing::Test {
         writeSlotFile(folder_ / kLastResultFileName, s);
     }
     SlotValues estimate() { return readSlotFile(folder_ / kEstimateFileName); }
-    fs::path folder_;
+    TestFolder testFolder_{"kvarvin-estimate-"};
+    const fs::path folder_ = testFolder_.path();
 };
 
 TEST_F(EstimateTest, AddSubtractSaveResetLoad) {

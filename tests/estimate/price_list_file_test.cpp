@@ -12,6 +12,7 @@
 
 #include "shell/error.h"
 #include "shell/file_io.h"
+#include "support/test_folder.h"
 
 namespace kvarvin {
 namespace {
@@ -41,15 +42,6 @@ std::string fixtureBytes() {
 
 class PriceListFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("kvarvin-prices-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     fs::path file() const { return folder_ / kPriceListFileName; }
     void writeFile(const std::string& bytes) const {
         std::ofstream(file(), std::ios::binary) << bytes;
@@ -63,7 +55,8 @@ class PriceListFileTest : public ::testing::Test {
         return names;
     }
 
-    fs::path folder_;
+    TestFolder testFolder_{"kvarvin-price-file-"};
+    const fs::path folder_ = testFolder_.path();
 };
 
 TEST_F(PriceListFileTest, ReadsBothCurrenciesAndTheReservedBytesOfEveryRecord) {

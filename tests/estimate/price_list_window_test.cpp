@@ -17,6 +17,7 @@
 #include "shell/program_settings.h"
 #include "shell/widgets.h"
 #include "support/recording_platform.h"
+#include "support/test_folder.h"
 
 // Failures show the texts rather than their bytes.
 QT_BEGIN_NAMESPACE
@@ -63,18 +64,11 @@ void typeInto(QLineEdit* edit, const QString& text) {
 class PriceListWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("kvarvin-price-window-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
         fs::create_directories(folder_ / "ruredevazuz");
         settings_.currencyName1 = "рубли";
         settings_.currencyName2 = "гривны";
     }
-    void TearDown() override {
-        window_.reset();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { window_.reset(); }
 
     void installPriceList() {
         std::ofstream(folder_ / kPriceListFileName, std::ios::binary) << fixtureBytes();
@@ -120,7 +114,8 @@ class PriceListWindowTest : public ::testing::Test {
         return names;
     }
 
-    fs::path folder_;
+    TestFolder testFolder_{"kvarvin-price-window-"};
+    const fs::path folder_ = testFolder_.path();
     ProgramSettings settings_;
     RecordingPlatform platform_;
     std::unique_ptr<TForm2> window_;

@@ -8,6 +8,7 @@
 
 #include "shell/error.h"
 #include "shell/file_io.h"
+#include "support/test_folder.h"
 
 namespace kvarvin {
 namespace {
@@ -16,15 +17,8 @@ namespace fs = std::filesystem;
 
 class SlotFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("kvarvin-slots-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
+    TestFolder testFolder_{"kvarvin-slots-"};
+    const fs::path folder_ = testFolder_.path();
 };
 
 TEST_F(SlotFileTest, StartOfRunZeroesBothFilesWhateverTheyHeld) {

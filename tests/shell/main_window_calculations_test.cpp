@@ -22,6 +22,7 @@
 #include "shell/program_windows.h"
 #include "shell/widgets.h"
 #include "support/recording_platform.h"
+#include "support/test_folder.h"
 
 namespace kvarvin {
 namespace {
@@ -31,19 +32,11 @@ namespace fs = std::filesystem;
 class CalculationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("kvarvin-calc-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         windows_ = std::make_unique<ProgramWindows>(folder_, platform_);
         w_ = &windows_->main();
         w_->move(100, 50);
     }
-    void TearDown() override {
-        windows_.reset();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { windows_.reset(); }
     std::string file(const char* name) {
         return readFileBytes(folder_ / name).value_or("<missing>");
     }
@@ -57,7 +50,8 @@ class CalculationTest : public ::testing::Test {
     // window wrote and showed.
     std::string time() { return reportTimeText(platform_.clock); }
 
-    fs::path folder_;
+    TestFolder testFolder_{"kvarvin-calc-"};
+    const fs::path folder_ = testFolder_.path();
     RecordingPlatform platform_;
     std::unique_ptr<ProgramWindows> windows_;
     TForm1* w_ = nullptr;

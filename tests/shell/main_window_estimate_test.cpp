@@ -20,6 +20,7 @@
 #include "shell/program_windows.h"
 #include "shell/widgets.h"
 #include "support/recording_platform.h"
+#include "support/test_folder.h"
 
 namespace kvarvin {
 namespace {
@@ -29,11 +30,6 @@ namespace fs = std::filesystem;
 class EstimateButtonsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("kvarvin-estbtn-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         fs::copy(KVARVIN_ASSETS, folder_, fs::copy_options::recursive);
         windows_ = std::make_unique<ProgramWindows>(folder_, platform_);
         w_ = &windows_->main();
@@ -43,10 +39,7 @@ class EstimateButtonsTest : public ::testing::Test {
                 scheme_ = static_cast<TForm3*>(top);
         }
     }
-    void TearDown() override {
-        windows_.reset();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { windows_.reset(); }
     SlotValues estimate() { return readSlotFile(folder_ / kEstimateFileName); }
     SlotValues lastResult() { return readSlotFile(folder_ / kLastResultFileName); }
     // The statement the estimate page should show for the estimate file as it is now.
@@ -63,7 +56,8 @@ class EstimateButtonsTest : public ::testing::Test {
         return lines.join(QLatin1Char('\n'));
     }
 
-    fs::path folder_;
+    TestFolder testFolder_{"kvarvin-estbtn-"};
+    const fs::path folder_ = testFolder_.path();
     RecordingPlatform platform_;
     std::unique_ptr<ProgramWindows> windows_;
     TForm1* w_ = nullptr;

@@ -23,6 +23,7 @@
 #include "shell/settings_file.h"
 #include "shell/widgets.h"
 #include "support/recording_platform.h"
+#include "support/test_folder.h"
 
 namespace kvarvin {
 namespace {
@@ -31,17 +32,7 @@ namespace fs = std::filesystem;
 
 class MainWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("kvarvin-main-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        windows_.reset();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { windows_.reset(); }
 
     void installAssets() { fs::copy(KVARVIN_ASSETS, folder_, fs::copy_options::recursive); }
     TForm1& start() {
@@ -53,7 +44,8 @@ class MainWindowTest : public ::testing::Test {
         return readFileBytes(folder_ / name).value_or("<missing>");
     }
 
-    fs::path folder_;
+    TestFolder testFolder_{"kvarvin-main-"};
+    const fs::path folder_ = testFolder_.path();
     RecordingPlatform platform_;
     std::unique_ptr<ProgramWindows> windows_;
 };

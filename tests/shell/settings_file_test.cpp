@@ -8,6 +8,7 @@
 #include "shell/cp1251.h"
 #include "shell/error.h"
 #include "shell/file_io.h"
+#include "support/test_folder.h"
 
 namespace kvarvin {
 namespace {
@@ -16,16 +17,6 @@ namespace fs = std::filesystem;
 
 class SettingsFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("kvarvin-settings-" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     void writeIni(const std::string& bytes) {
         std::ofstream(folder_ / kSettingsFileName, std::ios::binary) << bytes;
     }
@@ -34,7 +25,8 @@ class SettingsFileTest : public ::testing::Test {
         return readFileBytes(fs::path(KVARVIN_TEST_DATA) / name).value();
     }
 
-    fs::path folder_;
+    TestFolder testFolder_{"kvarvin-settings-"};
+    const fs::path folder_ = testFolder_.path();
 };
 
 std::string replaceLine(const std::string& file, int number, const std::string& text) {
