@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "shell/platform_services.h"
-#include "shell/program_windows.h"
-#include "shell/widgets.h"
+#include "gui/platform_services.h"
+#include "gui/program_windows.h"
+#include "gui/widgets.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/number_text.h"
 #include "calc/report_text.h"
+#include "core/number_text.h"
 
 namespace kvarvin {
 

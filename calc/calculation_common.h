@@ -7,7 +7,7 @@
 #include "calc/counting.h"
 #include "calc/report_text.h"
 #include "calc/results.h"
-#include "shell/program_settings.h"
+#include "core/program_settings.h"
 
 namespace kvarvin {
 

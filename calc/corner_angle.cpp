@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "shell/error.h"
+#include "core/error.h"
 
 namespace kvarvin {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "calc/measurement_inputs.h"
 #include "calc/results.h"
-#include "shell/program_settings.h"
+#include "core/program_settings.h"
 
 namespace kvarvin {
 

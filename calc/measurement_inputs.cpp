@@ -1,6 +1,6 @@
 #include "calc/measurement_inputs.h"
 
-#include "calc/number_text.h"
+#include "core/number_text.h"
 
 namespace kvarvin {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "shell/cp1251.h"
+#include "core/cp1251.h"
 
 namespace kvarvin {
 

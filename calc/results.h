@@ -7,7 +7,7 @@
 
 #include "calc/irregular_shape.h"
 #include "calc/report_text.h"
-#include "shell/error.h"
+#include "core/error.h"
 
 namespace kvarvin {
 

@@ -1,7 +1,7 @@
 #include "estimate/estimate_operations.h"
 
+#include "core/error.h"
 #include "estimate/slot_file.h"
-#include "shell/error.h"
 
 namespace kvarvin {
 namespace {

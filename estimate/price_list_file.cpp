@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/error.h"
+#include "core/file_io.h"
 #include "estimate/statement.h"
-#include "shell/error.h"
-#include "shell/file_io.h"
 
 namespace kvarvin {
 namespace {

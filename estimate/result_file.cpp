@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "calc/report_text.h"
+#include "core/error.h"
+#include "core/file_io.h"
 #include "estimate/slot_file.h"
-#include "shell/error.h"
-#include "shell/file_io.h"
 
 namespace kvarvin {
 

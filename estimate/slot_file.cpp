@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "shell/error.h"
-#include "shell/file_io.h"
+#include "core/error.h"
+#include "core/file_io.h"
 
 namespace kvarvin {
 namespace {

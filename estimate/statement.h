@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/program_settings.h"
 #include "estimate/slot_file.h"
-#include "shell/program_settings.h"
 
 namespace kvarvin {
 

@@ -6,12 +6,12 @@
 
 #include "calc/ceiling.h"
 #include "calc/grid_ceiling.h"
-#include "calc/number_text.h"
 #include "calc/room.h"
 #include "calc/wall.h"
-#include "shell/error.h"
-#include "shell/file_io.h"
-#include "shell/settings_file.h"
+#include "core/error.h"
+#include "core/file_io.h"
+#include "core/number_text.h"
+#include "core/settings_file.h"
 
 namespace kvarvin {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "calc/irregular_shape.h"
 #include "calc/measurement_inputs.h"
-#include "shell/program_settings.h"
+#include "core/program_settings.h"
 
 namespace kvarvin {
 

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/error.h"
+#include "core/settings_file.h"
 #include "estimate/estimate_operations.h"
 #include "estimate/price_list_file.h"
 #include "estimate/slot_file.h"
 #include "estimate/statement.h"
-#include "shell/error.h"
-#include "shell/settings_file.h"
 
 namespace kvarvin {
 

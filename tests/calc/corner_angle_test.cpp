@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "shell/error.h"
+#include "core/error.h"
 
 namespace kvarvin {
 namespace {

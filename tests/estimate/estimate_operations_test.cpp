@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/error.h"
+#include "core/file_io.h"
 #include "estimate/slot_file.h"
-#include "shell/error.h"
-#include "shell/file_io.h"
 #include "support/test_folder.h"
 
 namespace kvarvin {

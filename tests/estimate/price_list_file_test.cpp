@@ -10,8 +10,8 @@
 #include <limits>
 #include <set>
 
-#include "shell/error.h"
-#include "shell/file_io.h"
+#include "core/error.h"
+#include "core/file_io.h"
 #include "support/test_folder.h"
 
 namespace kvarvin {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/error.h"
-#include "shell/file_io.h"
+#include "core/error.h"
+#include "core/file_io.h"
 #include "support/test_folder.h"
 
 namespace kvarvin {

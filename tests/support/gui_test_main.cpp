@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "shell/program_windows.h"
+#include "gui/program_windows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

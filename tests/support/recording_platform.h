@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "shell/error.h"
-#include "shell/platform_services.h"
+#include "core/error.h"
+#include "gui/platform_services.h"
 
 namespace kvarvin {
 

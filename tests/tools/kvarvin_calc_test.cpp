@@ -13,13 +13,13 @@
 #include "calc/calculation_common.h"
 #include "calc/ceiling.h"
 #include "calc/grid_ceiling.h"
-#include "calc/number_text.h"
 #include "calc/room.h"
 #include "calc/wall.h"
+#include "core/number_text.h"
+#include "core/settings_file.h"
 #include "estimate/price_list_file.h"
 #include "estimate/slot_file.h"
 #include "estimate/statement.h"
-#include "shell/settings_file.h"
 
 namespace kvarvin {
 namespace {

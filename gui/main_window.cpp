@@ -1,0 +1,375 @@
+#include "gui/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+
+#include "calc/measurement_inputs.h"
+#include "core/settings_file.h"
+#include "estimate/slot_file.h"
+#include "gui/main_window_texts.h"
+#include "gui/platform_services.h"
+#include "gui/secondary_window.h"
+#include "gui/widgets.h"
+#include "gui/window_places.h"
+
+namespace kvarvin {
+namespace {
+
+namespace texts = main_window_texts;
+
+// Icon files of the tab themes 1 to 5.
+const char* const kThemeIcons[] = {"picture/1K.ico", "picture/1M.ico", "picture/1C.ico",
+                                   "picture/1L.ico", "picture/1F.ico"};
+
+}  // namespace
+
+TForm1::TForm1(const std::filesystem::path& folder, PlatformServices& platform)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform) {
+    state_.folder = folder;
+    setObjectName(QStringLiteral("Form1"));
+    createUi();
+    connectControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+}
+
+QString TForm1::programFile(const QString& name) const {
+    return QString::fromStdString((state_.folder / name.toStdString()).string());
+}
+
+void TForm1::FormCreate() {
+    Image24->hide();
+    Label2->setText(QString::fromLatin1(kProgramVersionText));
+    Label2->adjustSize();
+    setFixedSize(818, 360);
+
+    Memo4->setPlainText(texts::kContactLines.join(QLatin1Char('\n')));
+
+    state_.settings = loadSettings(state_.folder);
+    applySettingsToControls();
+    loadPictures();
+    applyTheme();
+    AdvGlowButton14->setText(QStringLiteral("Настройки программы"));
+    AdvGlowButton17->setText(QStringLiteral("Связаться с автором"));
+    Edit5->setText(QString::fromStdString(state_.settings.currencyName1));
+    Edit6->setText(QString::fromStdString(state_.settings.currencyName2));
+    setStartingMeasurements();
+    Memo5->setPlainText(texts::kSettingsHelpLines.join(QLatin1Char('\n')));
+    Memo1->setPlainText(texts::kEstimateStartText);
+    // Without the working files no estimate can be kept; the user is told, the window opens.
+    runHandler(platform_, [this] { CreateSlotFiles(state_.folder); });
+}
+
+void TForm1::loadHiddenPages() {
+    if (hiddenPagesLoaded_)
+        return;
+    hiddenPagesLoaded_ = true;
+    const QString guide = programFile(QStringLiteral("hlp.htm"));
+    if (QFileInfo::exists(guide)) {
+        WebBrowser1->setSource(QUrl::fromLocalFile(guide));
+    } else {
+        WebBrowser1->setHtml(texts::kGuideMissingPage.arg(guide.toHtmlEscaped()));
+    }
+    loadHiddenPagePictures();
+}
+
+void TForm1::applySettingsToControls() {
+    const ProgramSettings& s = state_.settings;
+    setWindowTitle(QString::fromStdString(s.mainCaption));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colorFromBgr(s.mainColor));
+    setPalette(pal);
+    if (s.subtractButtonColor)
+        AdvGlowButton_2->setSingleColor(colorFromBgr(*s.subtractButtonColor));
+    if (s.addButtonColor)
+        AdvGlowButton_1->setSingleColor(colorFromBgr(*s.addButtonColor));
+    if (s.tabBackgroundColor)
+        AdvOfficeTabSet->setBackgroundColor(colorFromBgr(*s.tabBackgroundColor));
+    (s.useFirstCurrency ? RadioButton3 : RadioButton4)->setChecked(true);
+    CheckBox3->setChecked(s.showSchemeWindow);
+    CheckBox4->setChecked(s.showDrawingWindow);
+}
+
+void TForm1::applyTheme() {
+    const int theme = state_.settings.theme;
+    if (theme >= 1 && theme <= 5) {
+        QPixmap icon;
+        if (icon.load(programFile(QString::fromLatin1(kThemeIcons[theme - 1])))) {
+            AdvOfficeTabSet->setTabPicture(1, icon);
+        }
+    }
+    for (int tab = 2; tab <= 4; ++tab)
+        AdvOfficeTabSet->setTabPicture(tab, AdvOfficeTabSet->tabPicture(1));
+}
+
+void TForm1::setStartingMeasurements() {
+    // Field texts run their change handlers, which store the same values again.
+    MeasurementInputs& m = state_.inputs;
+    m.profileSpacingChoice = 1.0;
+    Edit9->setText(QStringLiteral("5"));
+    Edit10->setText(QStringLiteral("4"));
+    Edit15->setText(QStringLiteral("2"));
+    Edit16->setText(QStringLiteral("2"));
+    m.windowArea = 2.0;
+    m.doorArea = 2.0;
+    m.roomLength = 5.0;
+    m.roomWidth = 4.0;
+    Edit3->setText(QStringLiteral("2,8"));
+    Edit4->setText(QStringLiteral("5"));
+    m.wallHeight = 2.8;
+    m.wallLength = 5.0;
+    Edit12->setText(QStringLiteral("5"));
+    Edit13->setText(QStringLiteral("4"));
+    m.gridLength = 5.0;
+    m.gridWidth = 4.0;
+    Edit11->setText(QStringLiteral("2.6"));
+    m.roomHeight = 2.6;
+    m.crabConnectors = 1.0;
+    m.ceilingLength = 5.0;
+    Edit1->setText(QStringLiteral("5"));
+    m.ceilingWidth = 4.0;
+    Edit2->setText(QStringLiteral("4"));
+}
+
+void TForm1::FormDestroy() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    runHandler(platform_, [this] {
+        try {
+            saveSettings(state_.folder, state_.settings);
+        } catch (const std::exception& e) {
+            platform_.showInformation(
+                QStringLiteral("Настройки не сохранены.\n") + QString::fromUtf8(e.what()),
+                pos() + window_places::kCalculationMessage);
+        }
+    });
+    deleteWorkingFiles(state_.folder);
+}
+
+void TForm1::connectControls() {
+    connect(AdvOfficeTabSet, &SideTabSet::currentChanged, this, &TForm1::AdvOfficeTabSetChange);
+    connectEstimateButtons();
+    connect(Notebook, &QStackedWidget::currentChanged, this, &TForm1::loadHiddenPages);
+    connect(Notebook1, &QStackedWidget::currentChanged, this, &TForm1::loadHiddenPages);
+
+    const struct {
+        QLineEdit* edit;
+        double MeasurementInputs::*value;
+    } kFields[] = {
+        {Edit9, &MeasurementInputs::roomLength},   {Edit10, &MeasurementInputs::roomWidth},
+        {Edit11, &MeasurementInputs::roomHeight},  {Edit15, &MeasurementInputs::windowArea},
+        {Edit16, &MeasurementInputs::doorArea},    {Edit1, &MeasurementInputs::ceilingLength},
+        {Edit2, &MeasurementInputs::ceilingWidth}, {Edit3, &MeasurementInputs::wallHeight},
+        {Edit4, &MeasurementInputs::wallLength},   {Edit12, &MeasurementInputs::gridLength},
+        {Edit13, &MeasurementInputs::gridWidth},
+    };
+    for (const auto& field : kFields) {
+        connect(field.edit, &QLineEdit::textChanged, this,
+                [this, field] { measurementChanged(field.edit, field.value); });
+    }
+    connect(Edit5, &QLineEdit::textChanged, this, [this](const QString& text) {
+        state_.settings.currencyName1 = currencyNameFromText(text.toStdString());
+    });
+    connect(Edit6, &QLineEdit::textChanged, this, [this](const QString& text) {
+        state_.settings.currencyName2 = currencyNameFromText(text.toStdString());
+    });
+
+    // The guide page's controls are where these three settings live.
+    connect(RadioButton3, &QRadioButton::toggled, this,
+            [this](bool on) { state_.settings.useFirstCurrency = on; });
+    connect(CheckBox3, &QCheckBox::toggled, this,
+            [this](bool on) { state_.settings.showSchemeWindow = on; });
+    connect(CheckBox4, &QCheckBox::toggled, this,
+            [this](bool on) { state_.settings.showDrawingWindow = on; });
+
+    // Both "краб" boxes store one value; the other box keeps showing its own tick.
+    for (QCheckBox* crab : {CheckBox1, CheckBox2}) {
+        connect(crab, &QCheckBox::clicked, this,
+                [this](bool on) { state_.inputs.crabConnectors = on ? 1.0 : 0.0; });
+    }
+    connect(RadioButton1, &QRadioButton::clicked, this,
+            [this] { state_.inputs.profileSpacingChoice = RadioButton1->isChecked() ? 1.0 : 0.0; });
+    connect(RadioButton2, &QRadioButton::clicked, this,
+            [this] { state_.inputs.profileSpacingChoice = RadioButton2->isChecked() ? 0.6 : 0.0; });
+
+    connect(AdvGlowButton5, &QPushButton::clicked, this, &TForm1::AdvGlowButton5Click);
+    connect(AdvGlowButton6, &QPushButton::clicked, this, &TForm1::AdvGlowButton6Click);
+    connect(AdvGlowButton8, &QPushButton::clicked, this, &TForm1::AdvGlowButton8Click);
+    connect(AdvGlowButton1, &QPushButton::clicked, this, &TForm1::AdvGlowButton1Click);
+    // Ticking "Неправильной формы" opens the irregular room dialog; unticking does nothing.
+    connect(CheckBox5, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            openIrregularRoomDialog();
+    });
+    connect(RadioButton6, &QRadioButton::clicked, this, [this](bool on) {
+        if (on)
+            openIrregularRoomDialog();
+    });
+    connect(RadioButton5, &QRadioButton::clicked, this,
+            [this] { runHandler(platform_, [this] { platform_.click(); }); });
+
+    // Pressing the mouse on any "Итог" shows the result page before the calculation runs.
+    for (GlowButton* total : {AdvGlowButton5, AdvGlowButton6, AdvGlowButton8, AdvGlowButton1}) {
+        connect(total, &GlowButton::mousePressed, this, [this] { Notebook1->setCurrentIndex(1); });
+    }
+
+    connect(AdvGlowButton3, &QPushButton::clicked, this, [this] { Notebook1->setCurrentIndex(2); });
+    connect(AdvGlowButton17, &QPushButton::clicked, this, [this] {
+        runHandler(platform_, [this] {
+            platform_.click();
+            Notebook1->setCurrentIndex(3);
+        });
+    });
+    connect(AdvGlowButton14, &QPushButton::clicked, this, [this] {
+        runHandler(platform_, [this] {
+            platform_.click();
+            Notebook1->setCurrentIndex(4);
+        });
+    });
+
+    connect(Image22, &PictureLabel::clicked, this, [this] {
+        runHandler(platform_, [this] {
+            platform_.click();
+            showMinimized();
+        });
+    });
+    connect(Image20, &PictureLabel::clicked, this, [this] {
+        runHandler(platform_, [this] {
+            platform_.click();
+            close();
+        });
+    });
+
+    connect(Image21, &PictureLabel::clicked, this, [this] { openLink(texts::kHomePageAddress); });
+    connect(Image24, &PictureLabel::clicked, this, [this] { openLink(texts::kHomePageAddress); });
+    connect(Image28, &PictureLabel::clicked, this, [this] { openLink(texts::kChatAddress); });
+    connect(Image15, &PictureLabel::clicked, this, [this] { openLink(texts::kThanksPageAddress); });
+
+    const struct {
+        PictureLabel* opener;
+        SecondaryWindow* SecondaryWindows::*window;
+        QPoint offset;
+    } kOpeners[] = {
+        {Image10, &SecondaryWindows::calculationSettings, window_places::kCalculationSettings},
+        {Image11, &SecondaryWindows::calculationSettings, window_places::kCalculationSettings},
+        {Image12, &SecondaryWindows::calculationSettings, window_places::kCalculationSettings},
+        {Image27, &SecondaryWindows::calculationSettings,
+         window_places::kCalculationSettingsFromHelp},
+        {Image13, &SecondaryWindows::gridSettings, window_places::kGridSettings},
+        {Image14, &SecondaryWindows::openings, window_places::kOpeningsDialog},
+        {Image25, &SecondaryWindows::priceList, window_places::kPriceList},
+        {Image26, &SecondaryWindows::priceList, window_places::kPriceList},
+        {Image9, &SecondaryWindows::priceList, window_places::kPriceList},
+    };
+    for (const auto& entry : kOpeners) {
+        connect(entry.opener, &PictureLabel::clicked, this,
+                [this, entry] { openSecondary(windows_.*entry.window, entry.offset); });
+    }
+
+    // The title strip and the title label drag the window, like the background does.
+    Image16->installEventFilter(this);
+    Label32->installEventFilter(this);
+}
+
+void TForm1::AdvOfficeTabSetChange(int index) {
+    runHandler(platform_, [this, index] {
+        platform_.click();
+        Notebook->setCurrentIndex(index);
+        if (index == 0) {
+            Notebook1->setCurrentIndex(0);
+            Label4->move(Label4->x(), 7);
+        } else {
+            Notebook1->setCurrentIndex(1);
+        }
+    });
+}
+
+void TForm1::measurementChanged(QLineEdit* edit, double MeasurementInputs::*value) {
+    runHandler(platform_, [this, edit, value] {
+        state_.inputs.*value = ReadMeasurementField(edit->text().toStdString());
+        if (edit == Edit3 && state_.inputs.wallHeight > kWallHeightLimit) {
+            platform_.showInformation(texts::kWallHeightLimitMessage,
+                                      window_places::kFieldLimitMessageOnScreen);
+            state_.inputs.wallHeight = kWallHeightLimit;
+            Edit3->setText(QStringLiteral("10"));
+        }
+    });
+}
+
+void TForm1::openSecondary(SecondaryWindow* window, QPoint offset) {
+    if (window == nullptr)
+        return;
+    runHandler(platform_, [this, window, offset] {
+        platform_.click();
+        window->showBeside(*this, offset);
+    });
+}
+
+void TForm1::openLink(const QString& address) {
+    runHandler(platform_, [this, &address] {
+        platform_.click();
+        platform_.openAddress(address);
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // The window never maximises: a request from the window manager is undone at once.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        QTimer::singleShot(0, this,
+                           [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    }
+    QWidget::changeEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image16 || watched == Label32) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                drag_.press(*this, *static_cast<QMouseEvent*>(event));
+                return true;
+            case QEvent::MouseMove:
+                drag_.move(*this, *static_cast<QMouseEvent*>(event));
+                return true;
+            case QEvent::MouseButtonRelease:
+                drag_.release();
+                return true;
+            case QEvent::MouseButtonDblClick:
+                return true;  // a double click on the title never maximises
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    drag_.press(*this, *event);
+}
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    drag_.move(*this, *event);
+}
+void TForm1::mouseReleaseEvent(QMouseEvent*) {
+    drag_.release();
+}
+
+}  // namespace kvarvin

@@ -1,0 +1,51 @@
+#include "gui/program_windows.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include "gui/widgets.h"
+
+namespace kvarvin {
+
+ProgramWindows::ProgramWindows(const std::filesystem::path& folder, PlatformServices& platform)
+    : form1_(std::make_unique<TForm1>(folder, platform)),
+      form2_(std::make_unique<TForm2>(form1_->state().settings, folder, platform)),
+      form3_(std::make_unique<TForm3>(
+          platform, [this] { form1_->addLastResultUpToSlot21(); },
+          [this] { return form1_->AdvOfficeTabSet->currentIndex(); })),
+      form4_(std::make_unique<TForm4>(platform)),
+      form6_(std::make_unique<TForm6>(platform)),
+      form7_(std::make_unique<TForm7>(platform)),
+      form8_(std::make_unique<TForm8>(platform)),
+      form9_(std::make_unique<TForm9>(form1_->state().irregularShape, folder, platform)) {
+    form1_->attachWindows(
+        {form2_.get(), form6_.get(), form7_.get(), form8_.get(), form9_.get(), form3_.get()});
+}
+
+ProgramWindows::~ProgramWindows() {
+    form9_.reset();
+    form8_.reset();
+    form7_.reset();
+    form6_.reset();
+    form4_.reset();
+    form3_.reset();
+    form2_.reset();
+    form1_.reset();
+}
+
+void installFontSubstitutes() {
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Times New Roman"),
+        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+}
+
+}  // namespace kvarvin

@@ -1,0 +1,107 @@
+#include "gui/secondary_window.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "gui/platform_services.h"
+#include "gui/widgets.h"
+
+namespace kvarvin {
+
+SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& title, QSize clientSize,
+                                 PlatformServices& platform)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform) {
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setFixedSize(clientSize);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xFE, 0xF0, 0xE2));  // 14872574 as 0x00BBGGRR
+    setPalette(pal);
+
+    auto* titleRow = new QLabel(title, this);
+    titleRow->setObjectName(QStringLiteral("TitleRow"));
+    titleRow->setAutoFillBackground(true);
+    titleRow->setIndent(8);
+    QPalette titlePalette = titleRow->palette();
+    titlePalette.setColor(QPalette::Window, QColor(0x22, 0x3A, 0x7A));
+    titleRow->setPalette(titlePalette);
+    setLabelLook(titleRow, 13, true, Qt::white);
+    titleRow->setGeometry(0, 0, clientSize.width(), kTitleHeight);
+    titleRow->installEventFilter(this);
+    dragHandle_ = titleRow;
+
+    auto* closeButton = new GlowButton(QStringLiteral("✕"), QColor(0xF4, 0x8A, 0x7E),
+                                       QColor(0xC0, 0x39, 0x2B), this);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    closeButton->setToolTip(QStringLiteral("Закрыть"));
+    closeButton->setGeometry(clientSize.width() - 28, 2, 24, kTitleHeight - 4);
+    connect(closeButton, &QPushButton::clicked, this, [this] {
+        runHandler(platform_, [this] {
+            platform_.click();
+            hide();
+        });
+    });
+}
+
+void SecondaryWindow::replaceTitleRow(QWidget* handle) {
+    for (const char* name : {"TitleRow", "CloseButton"}) {
+        if (auto* standard = findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+            standard->hide();
+        }
+    }
+    dragHandle_ = handle;
+    handle->installEventFilter(this);
+}
+
+void SecondaryWindow::ensureCreated() {
+    if (created_)
+        return;
+    created_ = true;
+    createContent();
+}
+
+void SecondaryWindow::setVisible(bool visible) {
+    if (visible)
+        ensureCreated();
+    QWidget::setVisible(visible);
+}
+
+void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
+    QPoint place = anchor.pos() + offset;
+    // A window that would open partly off the screen is moved just inside it, so that its own
+    // title, the only handle to drag it by, can be reached.
+    if (const QScreen* screen = anchor.screen()) {
+        const QRect area = screen->availableGeometry();
+        place.setX(
+            std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
+        place.setY(
+            std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
+    }
+    move(place);
+    show();
+    raise();
+}
+
+bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dragHandle_) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                drag_.press(*this, *static_cast<QMouseEvent*>(event));
+                return true;
+            case QEvent::MouseMove:
+                drag_.move(*this, *static_cast<QMouseEvent*>(event));
+                return true;
+            case QEvent::MouseButtonRelease:
+                drag_.release();
+                return true;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kvarvin

@@ -1,0 +1,156 @@
+#include "gui/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kvarvin {
+
+QColor colorFromBgr(std::uint32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void setLabelLook(QLabel* label, int pixelSize, bool bold, const QColor& color) {
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->adjustSize();
+}
+
+PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
+    setScaledContents(true);
+}
+
+bool PictureLabel::loadPicture(const QString& path) {
+    QPixmap picture;
+    if (!picture.load(path)) {
+        clear();
+        return false;
+    }
+    setPixmap(picture);
+    return true;
+}
+
+void PictureLabel::setClickable(const QString& hint) {
+    clickable_ = true;
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(hint);
+}
+
+void PictureLabel::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event->button());
+    QLabel::mousePressEvent(event);
+}
+
+void PictureLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (clickable_ && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
+        emit clicked();
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+SideTabSet::SideTabSet(const QStringList& captions, QWidget* parent)
+    : QWidget(parent), captions_(captions), pictures_(captions.size()) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SideTabSet::selectTab(int index) {
+    if (index < 0 || index >= count() || index == current_)
+        return;
+    current_ = index;
+    update();
+    emit currentChanged(index);
+}
+
+void SideTabSet::setTabPicture(int index, const QPixmap& picture) {
+    if (index < 0 || index >= count())
+        return;
+    pictures_[index] = picture;
+    update();
+}
+
+void SideTabSet::setBackgroundColor(const QColor& color) {
+    background_ = color;
+    update();
+}
+
+QRect SideTabSet::tabRect(int index) const {
+    return QRect(0, 4 + index * (kTabHeight + 6), kTabWidth, kTabHeight);
+}
+
+void SideTabSet::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), background_);
+    for (int i = 0; i < count(); ++i) {
+        const QRect r = tabRect(i).adjusted(2, 0, -2, 0);
+        const bool active = i == current_;
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+        p.fillPath(shape, active ? QColor(255, 255, 255) : background_.lighter(104));
+        p.setPen(active ? QColor(0x2B, 0x4C, 0x9A) : QColor(0xA8, 0xB6, 0xDA));
+        p.drawPath(shape);
+        if (active)
+            p.fillRect(QRect(r.left() + 1, r.top() + 8, 4, r.height() - 16),
+                       QColor(0x2B, 0x4C, 0x9A));
+        const QPixmap& picture = pictures_[i];
+        if (!picture.isNull())
+            p.drawPixmap(QRect(r.left() + 8, r.top() + 1, 48, 48), picture);
+        p.setPen(active ? QColor(0x12, 0x24, 0x5A) : QColor(0x33, 0x3D, 0x55));
+        QFont f = font();
+        f.setBold(active);
+        p.setFont(f);
+        p.drawText(QRect(r.left() + 62, r.top() + 2, r.width() - 66, r.height() - 4),
+                   Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, captions_[i]);
+    }
+}
+
+void SideTabSet::mousePressEvent(QMouseEvent* event) {
+    for (int i = 0; i < count(); ++i) {
+        if (tabRect(i).contains(event->position().toPoint())) {
+            selectTab(i);
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+GlowButton::GlowButton(const QString& caption, QColor top, QColor bottom, QWidget* parent)
+    : QPushButton(caption, parent), top_(top), bottom_(bottom) {
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+}
+
+void GlowButton::setSingleColor(const QColor& color) {
+    top_ = color;
+    bottom_ = color;
+    update();
+}
+
+void GlowButton::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed();
+    QPushButton::mousePressEvent(event);
+}
+
+// Painted by hand rather than with a style sheet: style sheets make start-up noticeably slower.
+void GlowButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0.0, isDown() ? bottom_ : top_);
+    fill.setColorAt(1.0, bottom_);
+    p.setBrush(fill);
+    p.setPen(QPen(underMouse() || hasFocus() ? QColor(0x2B, 0x4C, 0x9A) : bottom_.darker(135), 1));
+    p.drawRoundedRect(r, 6, 6);
+    p.setPen(isEnabled() ? QColor(0x10, 0x20, 0x4A) : QColor(0x80, 0x88, 0x99));
+    p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+}  // namespace kvarvin

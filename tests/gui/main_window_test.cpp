@@ -1,0 +1,351 @@
+#include "gui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/file_io.h"
+#include "core/settings_file.h"
+#include "estimate/slot_file.h"
+#include "gui/program_windows.h"
+#include "gui/widgets.h"
+#include "support/recording_platform.h"
+#include "support/test_folder.h"
+
+namespace kvarvin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void TearDown() override { windows_.reset(); }
+
+    void installAssets() { fs::copy(KVARVIN_ASSETS, folder_, fs::copy_options::recursive); }
+    TForm1& start() {
+        windows_ = std::make_unique<ProgramWindows>(folder_, platform_);
+        return windows_->main();
+    }
+    void stop() { windows_.reset(); }
+    std::string file(const char* name) {
+        return readFileBytes(folder_ / name).value_or("<missing>");
+    }
+
+    TestFolder testFolder_{"kvarvin-main-"};
+    const fs::path folder_ = testFolder_.path();
+    RecordingPlatform platform_;
+    std::unique_ptr<ProgramWindows> windows_;
+};
+
+// Replaces a field's text the way typing does: the field is emptied, then the new text
+// arrives (key by key where it is plain ASCII, which the test key tables cover).
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        QTest::keyClicks(edit, text);
+    } else {
+        edit->insert(text);
+    }
+}
+
+TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues) {
+    installAssets();
+    std::ofstream(folder_ / kEstimateFileName, std::ios::binary) << std::string(208, '\x11');
+    TForm1& w = start();
+    EXPECT_EQ(w.size(), QSize(818, 360));
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Кварвин"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("V.7.17"));
+    EXPECT_EQ(w.Edit11->text(), QStringLiteral("2.6"));
+    EXPECT_EQ(w.Edit3->text(), QStringLiteral("2,8"));
+    const MeasurementInputs& m = w.state().inputs;
+    const MeasurementInputs expected = startupMeasurementInputs();
+    EXPECT_EQ(std::memcmp(&m, &expected, sizeof m), 0);
+    EXPECT_EQ(m.roomHeight, 2.6);
+    EXPECT_TRUE(w.CheckBox1->isChecked());
+    EXPECT_FALSE(w.CheckBox2->isChecked());
+    EXPECT_TRUE(w.RadioButton1->isChecked());
+    EXPECT_EQ(w.AdvGlowButton14->text(), QStringLiteral("Настройки программы"));
+    EXPECT_EQ(w.AdvGlowButton17->text(), QStringLiteral("Связаться с автором"));
+    EXPECT_TRUE(w.Image24->isHidden());
+    EXPECT_EQ(w.AdvOfficeTabSet->currentIndex(), 0);
+    EXPECT_EQ(w.Notebook->currentIndex(), 0);
+    EXPECT_EQ(w.Notebook1->currentIndex(), 0);
+    EXPECT_EQ(w.Edit5->text(), QStringLiteral("рос руб"));
+    EXPECT_TRUE(w.RadioButton3->isChecked());
+    EXPECT_TRUE(w.CheckBox3->isChecked() && w.CheckBox4->isChecked());
+    EXPECT_TRUE(w.Memo4->toPlainText().startsWith(
+        QStringLiteral("Всегда рады ответить на любые вопросы - \n \nСкайп - ")));
+    EXPECT_TRUE(
+        w.Memo5->toPlainText().startsWith(QStringLiteral("Настройки:\n \nЗелёная шестеренка")));
+    EXPECT_FALSE(w.Image8->pixmap().isNull());
+    EXPECT_FALSE(w.AdvOfficeTabSet->tabPicture(4).isNull());
+    EXPECT_EQ(file(kEstimateFileName), std::string(208, '\0'));
+    EXPECT_EQ(file(kLastResultFileName), std::string(208, '\0'));
+    EXPECT_TRUE(platform_.errors.isEmpty()) << platform_.errors.join("; ").toStdString();
+    EXPECT_EQ(platform_.clicks, 0);
+
+    // The other pages have their pictures and the guide once a page changes.
+    w.AdvOfficeTabSet->selectTab(1);
+    EXPECT_FALSE(w.Image1->pixmap().isNull());
+    EXPECT_FALSE(w.Image9->pixmap().isNull());
+    EXPECT_TRUE(w.WebBrowser1->source().toLocalFile().endsWith(QStringLiteral("/hlp.htm")));
+    EXPECT_TRUE(w.WebBrowser1->toPlainText().contains(QStringLiteral("Гипсокартон потолок")));
+
+    // The secondary windows exist, hidden, under their names.
+    for (const char* name : {"Form2", "Form3", "Form4", "Form6", "Form7", "Form8", "Form9"}) {
+        const auto all = QApplication::topLevelWidgets();
+        const auto it = std::find_if(all.begin(), all.end(), [&](QWidget* x) {
+            return x->objectName() == QLatin1String(name);
+        });
+        ASSERT_NE(it, all.end()) << name;
+        EXPECT_FALSE((*it)->isVisible()) << name;
+    }
+}
+
+TEST_F(MainWindowTest, FieldsStoreWhatIsTypedAndKeepTheValueOnBadText) {
+    TForm1& w = start();
+    const struct {
+        QLineEdit* edit;
+        double MeasurementInputs::*value;
+    } fields[] = {
+        {w.Edit9, &MeasurementInputs::roomLength},   {w.Edit10, &MeasurementInputs::roomWidth},
+        {w.Edit11, &MeasurementInputs::roomHeight},  {w.Edit15, &MeasurementInputs::windowArea},
+        {w.Edit16, &MeasurementInputs::doorArea},    {w.Edit1, &MeasurementInputs::ceilingLength},
+        {w.Edit2, &MeasurementInputs::ceilingWidth}, {w.Edit3, &MeasurementInputs::wallHeight},
+        {w.Edit4, &MeasurementInputs::wallLength},   {w.Edit12, &MeasurementInputs::gridLength},
+        {w.Edit13, &MeasurementInputs::gridWidth},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.edit->objectName().toStdString());
+        platform_.errors.clear();
+        typeInto(f.edit, QStringLiteral("3.5"));
+        EXPECT_EQ(w.state().inputs.*f.value, 3.5);
+        typeInto(f.edit, QStringLiteral("3,25"));
+        EXPECT_EQ(w.state().inputs.*f.value, 3.25);
+        QTest::keyClicks(f.edit, QStringLiteral(".1"));  // "3,25.1" is not a number
+        EXPECT_EQ(w.state().inputs.*f.value, 3.25);
+        EXPECT_EQ(f.edit->text(), QStringLiteral("3,25.1"));
+        ASSERT_FALSE(platform_.errors.isEmpty());
+        EXPECT_EQ(platform_.errors.last(),
+                  QStringLiteral("'3,25,1' is not a valid floating point value"));
+        f.edit->clear();
+        EXPECT_EQ(w.state().inputs.*f.value, 0.0);
+    }
+    EXPECT_TRUE(platform_.informations.empty());
+}
+
+TEST_F(MainWindowTest, WallHeightStopsAtTenMetresWithTheMessage) {
+    TForm1& w = start();
+    typeInto(w.Edit3, QStringLiteral("10"));
+    EXPECT_EQ(w.state().inputs.wallHeight, 10.0);
+    EXPECT_TRUE(platform_.informations.empty());
+    typeInto(w.Edit3, QStringLiteral("1"));
+    EXPECT_EQ(w.state().inputs.wallHeight, 1.0);
+    QTest::keyClicks(w.Edit3, QStringLiteral("2"));
+    ASSERT_EQ(platform_.informations.size(), 1u);
+    EXPECT_EQ(platform_.informations[0].text,
+              QStringLiteral("Высота стены a рассматривается\n                  до 10 метров  "));
+    EXPECT_EQ(platform_.informations[0].place, QPoint(378, 341));
+    EXPECT_EQ(w.state().inputs.wallHeight, 10.0);
+    EXPECT_EQ(w.Edit3->text(), QStringLiteral("10"));
+}
+
+TEST_F(MainWindowTest, SharedCheckBoxesAndSpacingCodes) {
+    TForm1& w = start();
+    w.CheckBox2->click();  // the ceiling's "краб" now ticked
+    EXPECT_EQ(w.state().inputs.crabConnectors, 1.0);
+    w.CheckBox2->click();
+    EXPECT_EQ(w.state().inputs.crabConnectors, 0.0);
+    EXPECT_TRUE(w.CheckBox1->isChecked());  // the room's box keeps its own tick
+    w.RadioButton2->click();
+    EXPECT_EQ(w.state().inputs.profileSpacingChoice, 0.6);
+    w.RadioButton1->click();
+    EXPECT_EQ(w.state().inputs.profileSpacingChoice, 1.0);
+    typeInto(w.Edit5, QStringLiteral("российский рубль"));
+    EXPECT_EQ(w.state().settings.currencyName1, "российский");
+    EXPECT_EQ(w.Edit5->text(), QStringLiteral("российский рубль"));
+}
+
+TEST_F(MainWindowTest, TabsSwitchPagesWithTheClick) {
+    TForm1& w = start();
+    w.AdvOfficeTabSet->selectTab(3);
+    EXPECT_EQ(w.Notebook->currentIndex(), 3);
+    EXPECT_EQ(w.Notebook1->currentIndex(), 1);
+    EXPECT_EQ(platform_.clicks, 1);
+    w.Notebook1->setCurrentIndex(3);
+    w.AdvOfficeTabSet->selectTab(0);
+    EXPECT_EQ(w.Notebook->currentIndex(), 0);
+    EXPECT_EQ(w.Notebook1->currentIndex(), 0);
+    EXPECT_EQ(w.Label4->y(), 7);
+    EXPECT_EQ(platform_.clicks, 2);
+
+    QTest::mouseClick(w.AdvGlowButton3, Qt::LeftButton);
+    EXPECT_EQ(w.Notebook1->currentIndex(), 2);
+    EXPECT_EQ(platform_.clicks, 2);  // the guide opens without a click
+    QTest::mouseClick(w.AdvGlowButton17, Qt::LeftButton);
+    EXPECT_EQ(w.Notebook1->currentIndex(), 3);
+    QTest::mouseClick(w.AdvGlowButton14, Qt::LeftButton);
+    EXPECT_EQ(w.Notebook1->currentIndex(), 4);
+    EXPECT_EQ(platform_.clicks, 4);
+
+    w.Notebook1->setCurrentIndex(0);
+    QTest::mousePress(w.AdvGlowButton8, Qt::LeftButton);
+    EXPECT_EQ(w.Notebook1->currentIndex(), 1);
+    QTest::mouseRelease(w.AdvGlowButton8, Qt::LeftButton);
+}
+
+TEST_F(MainWindowTest, AMissingClickSoundStopsTheAction) {
+    TForm1& w = start();
+    platform_.soundMissing = true;
+    w.AdvOfficeTabSet->selectTab(2);
+    EXPECT_EQ(w.Notebook->currentIndex(), 0);
+    QTest::mouseClick(w.AdvGlowButton17, Qt::LeftButton);
+    EXPECT_EQ(w.Notebook1->currentIndex(), 0);
+    ASSERT_EQ(platform_.errors.size(), 2);
+    EXPECT_EQ(platform_.errors[0], QStringLiteral("Cannot read MyWave"));
+}
+
+TEST_F(MainWindowTest, PicturesOpenWindowsBesideTheMainWindowAndLinks) {
+    installAssets();
+    TForm1& w = start();
+    w.move(20, 50);
+    const struct {
+        PictureLabel* opener;
+        const char* window;
+        QPoint place;
+    } cases[] = {
+        {w.Image10, "Form6", {190, 54}}, {w.Image27, "Form6", {230, 54}},
+        {w.Image13, "Form7", {230, 54}}, {w.Image14, "Form8", {180, 75}},
+        {w.Image25, "Form2", {114, 37}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        QTest::mouseClick(c.opener, Qt::LeftButton);
+        QWidget* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String(c.window))
+                window = top;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->pos(), c.place);
+        // The controls made on first showing are shown with the window.
+        for (QWidget* control : window->findChildren<QLineEdit*>())
+            EXPECT_TRUE(control->isVisible());
+        window->hide();
+    }
+    EXPECT_EQ(platform_.clicks, 5);
+
+    // Near the screen's edge a window opens just inside it rather than partly off it.
+    const QRect screen = w.screen()->availableGeometry();
+    w.move(screen.right() - 100, screen.bottom() - 50);
+    QTest::mouseClick(w.Image25, Qt::LeftButton);
+    QWidget* prices = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("Form2"))
+            prices = top;
+    }
+    ASSERT_NE(prices, nullptr);
+    EXPECT_TRUE(screen.contains(prices->frameGeometry()));
+    prices->hide();
+    QTest::mouseClick(w.Image21, Qt::LeftButton);
+    QTest::mouseClick(w.Image21, Qt::LeftButton);
+    QTest::mouseClick(w.Image15, Qt::LeftButton);
+    ASSERT_EQ(platform_.addresses.size(), 3);
+    EXPECT_EQ(platform_.addresses[0], platform_.addresses[1]);
+    EXPECT_TRUE(
+        platform_.addresses[0].endsWith(QStringLiteral("/programma/programma-dlya-gipsokartona/")));
+    EXPECT_TRUE(platform_.addresses[2].endsWith(
+        QStringLiteral("/programma/poblagodarit-za-raschet-gipsokartona/")));
+}
+
+TEST_F(MainWindowTest, DragsByTitleAndNeverMaximises) {
+    TForm1& w = start();
+    w.show();
+    w.move(100, 100);
+    const QPoint before = w.pos();
+    const QPoint grab = w.Label32->mapToGlobal(QPoint(2, 2));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(grab), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Label32, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(grab + QPoint(40, 25)), Qt::NoButton,
+                     Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Label32, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(grab + QPoint(40, 25)),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Label32, &release);
+    EXPECT_EQ(w.pos(), before + QPoint(40, 25));
+
+    w.showMaximized();
+    QTest::qWait(20);
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_EQ(w.size(), QSize(818, 360));
+}
+
+TEST_F(MainWindowTest, ClosingSavesSettingsAndRemovesWorkingFiles) {
+    installAssets();
+    const std::string shipped = file(kSettingsFileName);
+    TForm1& w = start();
+    std::ofstream(folder_ / kResultFileName) << "report";
+    QTest::mouseClick(w.CheckBox3, Qt::LeftButton);
+    QTest::mouseClick(w.RadioButton4, Qt::LeftButton);
+    typeInto(w.Edit6, QStringLiteral("гривна"));
+    bool closed = false;
+    QObject::connect(&w, &TForm1::closed, [&] { closed = true; });
+    QTest::mouseClick(w.Image20, Qt::LeftButton);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(platform_.clicks, 1);
+    stop();
+    for (const char* name : {kEstimateFileName, kLastResultFileName, kResultFileName}) {
+        EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+    }
+    const ProgramSettings saved = loadSettings(folder_);
+    EXPECT_FALSE(saved.showSchemeWindow);
+    EXPECT_FALSE(saved.useFirstCurrency);
+    EXPECT_EQ(saved.currencyName2, "гривна");
+    EXPECT_NE(file(kSettingsFileName), shipped);
+}
+
+TEST_F(MainWindowTest, StartsAndEndsWellWithoutSettingsOrPictures) {
+    TForm1& w = start();
+    EXPECT_TRUE(w.Image1->pixmap().isNull());
+    EXPECT_EQ(w.state().settings.sheetLengthCm, 250);
+    EXPECT_EQ(w.Edit6->text(), QStringLiteral("укр грн"));
+    EXPECT_TRUE(fs::exists(folder_ / kEstimateFileName));
+    EXPECT_TRUE(platform_.errors.isEmpty());
+    stop();
+    EXPECT_EQ(file(kSettingsFileName),
+              readFileBytes(fs::path(KVARVIN_ASSETS) / kSettingsFileName).value());
+}
+
+TEST_F(MainWindowTest, AFailedSettingsSaveIsReported) {
+    fs::create_directory(folder_ / kSettingsFileName);  // cannot be read or replaced
+    start();
+    stop();
+    ASSERT_EQ(platform_.informations.size(), 1u);
+    EXPECT_TRUE(
+        platform_.informations[0].text.startsWith(QStringLiteral("Настройки не сохранены.")));
+    EXPECT_TRUE(fs::is_directory(folder_ / kSettingsFileName));
+    EXPECT_FALSE(fs::exists(folder_ / kEstimateFileName));
+}
+
+}  // namespace
+}  // namespace kvarvin
