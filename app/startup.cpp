@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "core/program_folders.h"
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -11,14 +13,6 @@
 #include <system_error>
 
 namespace kvarvin {
-
-std::filesystem::path executableFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return std::filesystem::current_path(ec);
-    return exe.parent_path();
-}
 
 std::filesystem::path enterProgramFolder() {
     const auto folder = executableFolder();

@@ -5,9 +5,6 @@
 
 namespace kvarvin {
 
-// The folder holding the running executable; every file of the program lives there.
-std::filesystem::path executableFolder();
-
 // Makes the executable's folder the current directory, so the program finds its files
 // wherever it was started from. Returns the folder.
 std::filesystem::path enterProgramFolder();

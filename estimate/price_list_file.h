@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_folders.h"
+
 namespace kvarvin {
 
 // The price list: records of 24 bytes, record n at byte 24n. Record 0 is unused and records
 // 1-23 hold one unit price in each of the two currencies. The program only opens the file, it
 // never creates it: it is shipped beside the program.
-inline constexpr const char* kPriceListFileName = "strmat kvarvin ri-zede";
 inline constexpr int kPricedMaterialCount = 23;
 inline constexpr std::size_t kPriceRecordSize = 24;
 inline constexpr std::size_t kPriceListMinimumSize = (kPricedMaterialCount + 1) * kPriceRecordSize;

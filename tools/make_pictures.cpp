@@ -3,6 +3,7 @@
 // The folder's name picks the set:
 //     make_pictures assets/picture       the windows' pictures
 //     make_pictures assets/ruredevazuz   the pictures of the content folder (4_2.bmp)
+//     make_pictures packaging/icons      the application icon for the desktop menu
 
 #include <QColor>
 #include <QDir>
@@ -720,6 +721,23 @@ struct Picture {
     void (*draw)(QPainter&);
 };
 
+// The application icon for the desktop menu: a sheet of plasterboard on a blue tile, a CD
+// profile across it and screws, drawn in units of the tile so it stays crisp at every size.
+void applicationIcon(QPainter& p) {
+    const QRectF r = area(p);
+    const double u = r.width() / 48.0;
+    const QRectF tile = r.adjusted(u, u, -u, -u);
+    p.setPen(QPen(kNavy, 1.2 * u));
+    p.setBrush(vertical(tile, kBlue.lighter(130), kNavy));
+    p.drawRoundedRect(tile, 8 * u, 8 * u);
+    drawSheet(p, QRectF(11 * u, 13 * u, 22 * u, 28 * u), 5 * u, kBoard, 2);
+    for (double y : {18.0, 27.0, 36.0})
+        drawScrew(p, QPointF(16 * u, y * u), 1.6 * u);
+    drawProfile(p, QPointF(6 * u, 31 * u), QPointF(42 * u, 22 * u), 5 * u);
+    drawSideScrew(p, QPointF(41 * u, 5 * u), QPointF(30 * u, 14 * u), 2.2 * u,
+                  QColor(200, 200, 210));
+}
+
 const Picture kPictures[] = {
     {"s_.jpg", 81, 95, inputIllustration},
     {"c_.jpg", 48, 48, priceSettings},
@@ -745,6 +763,12 @@ const Picture kPictures[] = {
     {"price_list.png", 32, 32, priceListIcon},
     {"openings.png", 40, 40, openingsIcon},
     {"thanks.png", 40, 40, thanksIcon},
+};
+
+// The application icon, in the sizes the desktop's icon theme asks for.
+const Picture kIconPictures[] = {
+    {"kvarvin-48.png", 48, 48, applicationIcon},
+    {"kvarvin-256.png", 256, 256, applicationIcon},
 };
 
 // The content folder's pictures: the price list window shows 4_2.bmp.
@@ -796,7 +820,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    if (dir.dirName() == QLatin1String("ruredevazuz")) {
+    if (dir.dirName() == QLatin1String("icons")) {
+        for (const Picture& pic : kIconPictures)
+            ok = write(dir, pic) && ok;
+    } else if (dir.dirName() == QLatin1String("ruredevazuz")) {
         for (const Picture& pic : kContentPictures)
             ok = write(dir, pic) && ok;
     } else {
