@@ -9,7 +9,7 @@
 #include "gui/termination.h"
 
 int main(int argc, char** argv) {
-    const auto folder = kvarvin::enterProgramFolder();
+    const kvarvin::ProgramFolders folders = kvarvin::enterProgramFolders();
     const kvarvin::SingleInstanceGuard guard("kvarvin");
     if (!guard.acquired())
         return 0;
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kvarvin::installFontSubstitutes();
     kvarvin::QtPlatformServices platform;
-    kvarvin::ProgramWindows windows(folder, platform);
+    kvarvin::ProgramWindows windows(folders, platform);
     QObject::connect(&windows.main(), &kvarvin::TForm1::closed, &app, &QApplication::quit);
     kvarvin::closeOnTerminationSignal(windows.main());
     windows.main().show();

@@ -1,7 +1,5 @@
 #include "app/startup.h"
 
-#include "core/program_folders.h"
-
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -14,11 +12,11 @@
 
 namespace kvarvin {
 
-std::filesystem::path enterProgramFolder() {
-    const auto folder = executableFolder();
+ProgramFolders enterProgramFolders() {
+    ProgramFolders folders = resolveProgramFolders(executableFolder());
     std::error_code ec;
-    std::filesystem::current_path(folder, ec);
-    return folder;
+    std::filesystem::current_path(folders.data, ec);
+    return folders;
 }
 
 SingleInstanceGuard::SingleInstanceGuard(const std::string& name) {

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_folders.h"
+
 namespace kvarvin {
 
-// Makes the executable's folder the current directory, so the program finds its files
-// wherever it was started from. Returns the folder.
-std::filesystem::path enterProgramFolder();
+// Picks the program's folders (the executable's own, or the shipped and the user's folders of
+// an installed program) and makes the one holding the user's files the current directory, so
+// the program finds its files wherever it was started from.
+ProgramFolders enterProgramFolders();
 
 // One running instance per user: the first process holds a name in the abstract socket
 // namespace for its whole life. The kernel frees it when the process ends, however it ends,

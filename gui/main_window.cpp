@@ -33,9 +33,11 @@ const char* const kThemeIcons[] = {"picture/1K.ico", "picture/1M.ico", "picture/
 
 }  // namespace
 
-TForm1::TForm1(const std::filesystem::path& folder, PlatformServices& platform)
+TForm1::TForm1(const ProgramFolders& folders, PlatformServices& platform)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform) {
-    state_.folder = folder;
+    state_.folder = folders.data;
+    state_.shippedFolder = folders.shipped;
+    folderProblem_ = folders.problem;
     setObjectName(QStringLiteral("Form1"));
     createUi();
     connectControls();
@@ -47,7 +49,7 @@ TForm1::~TForm1() {
 }
 
 QString TForm1::programFile(const QString& name) const {
-    return QString::fromStdString((state_.folder / name.toStdString()).string());
+    return QString::fromStdString((state_.shippedFolder / name.toStdString()).string());
 }
 
 void TForm1::FormCreate() {
@@ -71,6 +73,8 @@ void TForm1::FormCreate() {
     Memo1->setPlainText(texts::kEstimateStartText);
     // Without the working files no estimate can be kept; the user is told, the window opens.
     runHandler(platform_, [this] { CreateSlotFiles(state_.folder); });
+    if (!folderProblem_.empty())
+        platform_.showError(QString::fromStdString(folderProblem_));
 }
 
 void TForm1::loadHiddenPages() {

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "core/program_folders.h"
 #include "gui/program_state.h"
 #include "gui/window_drag.h"
 
@@ -42,7 +43,10 @@ struct SecondaryWindows {
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
-    TForm1(const std::filesystem::path& folder, PlatformServices& platform);
+    TForm1(const ProgramFolders& folders, PlatformServices& platform);
+    // A build or portable folder that holds both.
+    TForm1(const std::filesystem::path& folder, PlatformServices& platform)
+        : TForm1(ProgramFolders{folder, folder, {}}, platform) {}
     ~TForm1() override;
 
     ProgramState& state() { return state_; }
@@ -112,6 +116,7 @@ class TForm1 : public QWidget {
     WindowDrag drag_;
     bool destroyed_ = false;
     bool hiddenPagesLoaded_ = false;
+    std::string folderProblem_;  // told once the window is created
 
   public:
     // Controls, named as the rest of the program and the tests know them.

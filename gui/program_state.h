@@ -16,7 +16,10 @@ inline constexpr const char* kProgramVersionDate = "17.03.2023";
 
 // All state shared by the windows for one run; owned by the main window.
 struct ProgramState {
-    std::filesystem::path folder;  // the program folder: every file lives here
+    // The user's files: settings, working files, the estimate, prices, the content folder.
+    std::filesystem::path folder;
+    // What the program ships and only reads: pictures, help pages, the report layout.
+    std::filesystem::path shippedFolder;
     ProgramSettings settings;
     MeasurementInputs inputs;
     IrregularRoomShape irregularShape = startupIrregularRoomShape();

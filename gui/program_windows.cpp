@@ -7,9 +7,9 @@
 
 namespace kvarvin {
 
-ProgramWindows::ProgramWindows(const std::filesystem::path& folder, PlatformServices& platform)
-    : form1_(std::make_unique<TForm1>(folder, platform)),
-      form2_(std::make_unique<TForm2>(form1_->state().settings, folder, platform)),
+ProgramWindows::ProgramWindows(const ProgramFolders& folders, PlatformServices& platform)
+    : form1_(std::make_unique<TForm1>(folders, platform)),
+      form2_(std::make_unique<TForm2>(form1_->state().settings, folders.data, platform)),
       form3_(std::make_unique<TForm3>(
           platform, [this] { form1_->addLastResultUpToSlot21(); },
           [this] { return form1_->AdvOfficeTabSet->currentIndex(); })),
@@ -17,7 +17,7 @@ ProgramWindows::ProgramWindows(const std::filesystem::path& folder, PlatformServ
       form6_(std::make_unique<TForm6>(platform)),
       form7_(std::make_unique<TForm7>(platform)),
       form8_(std::make_unique<TForm8>(platform)),
-      form9_(std::make_unique<TForm9>(form1_->state().irregularShape, folder, platform)) {
+      form9_(std::make_unique<TForm9>(form1_->state().irregularShape, folders.shipped, platform)) {
     form1_->attachWindows(
         {form2_.get(), form6_.get(), form7_.get(), form8_.get(), form9_.get(), form3_.get()});
 }

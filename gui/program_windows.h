@@ -17,7 +17,9 @@ namespace kvarvin {
 // All windows of one run, created hidden in this order and kept until the run ends.
 class ProgramWindows {
   public:
-    ProgramWindows(const std::filesystem::path& folder, PlatformServices& platform);
+    ProgramWindows(const ProgramFolders& folders, PlatformServices& platform);
+    ProgramWindows(const std::filesystem::path& folder, PlatformServices& platform)
+        : ProgramWindows(ProgramFolders{folder, folder, {}}, platform) {}
     ~ProgramWindows();
 
     TForm1& main() { return *form1_; }

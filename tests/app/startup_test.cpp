@@ -21,10 +21,12 @@ TEST(SingleInstance, SecondHolderIsRefusedUntilTheFirstEnds) {
     EXPECT_TRUE(again.acquired());
 }
 
-TEST(ProgramFolder, IsTheFolderOfTheExecutable) {
-    const auto folder = enterProgramFolder();
-    EXPECT_TRUE(std::filesystem::exists(folder / "startup_test"));
-    EXPECT_EQ(std::filesystem::current_path(), folder);
+// Beside the shipped files in a writable build folder, both folders are the executable's own.
+TEST(ProgramFolder, IsTheFolderOfTheExecutableInABuildFolder) {
+    const ProgramFolders folders = enterProgramFolders();
+    EXPECT_TRUE(std::filesystem::exists(folders.data / "startup_test"));
+    EXPECT_EQ(folders.shipped, folders.data);
+    EXPECT_EQ(std::filesystem::current_path(), folders.data);
 }
 
 }  // namespace
