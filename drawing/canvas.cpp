@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -48,12 +49,32 @@ void Canvas::lineTo(int x, int y) {
         p.drawLine(from, current_);
         return;
     }
+    const QRgb color = pen_.rgb();
+    // Straight lines, most of every drawing, are clipped to the picture first, so a line
+    // reaching far off the canvas costs no more than its visible part.
+    if (from.y() == y || from.x() == x) {
+        const bool horizontal = from.y() == y;
+        const int fixed = horizontal ? y : x;
+        if (fixed < 0 || fixed >= (horizontal ? image_.height() : image_.width()))
+            return;
+        const int start = horizontal ? from.x() : from.y();
+        const int end = horizontal ? x : y;  // not painted
+        const int limit = horizontal ? image_.width() : image_.height();
+        const int lo = std::max(start < end ? start : end + 1, 0);
+        const int hi = std::min(start < end ? end - 1 : start, limit - 1);
+        for (int v = lo; v <= hi; ++v) {
+            if (horizontal)
+                image_.setPixel(v, fixed, color);
+            else
+                image_.setPixel(fixed, v, color);
+        }
+        return;
+    }
     // Bresenham from the start point, stopping before the end point.
     int x0 = from.x(), y0 = from.y();
     const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
     const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
     int error = dx + dy;
-    const QRgb color = pen_.rgb();
     while (x0 != x || y0 != y) {
         plot(x0, y0, color);
         const int twice = 2 * error;
@@ -99,26 +120,45 @@ void Canvas::fillRect(int left, int top, int right, int bottom) {
 }
 
 void Canvas::floodFill(int x, int y, const QColor& boundary) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+    const int w = image_.width(), h = image_.height();
+    if (x < 0 || y < 0 || x >= w || y >= h)
         return;
     const QRgb stop = boundary.rgb() | 0xFF000000u;
     const QRgb fill = brush_.rgb() | 0xFF000000u;
-    std::vector<uint8_t> seen(static_cast<std::size_t>(image_.width()) * image_.height(), 0);
+    // Scan lines with one bit per pixel of bookkeeping: filling the whole outside of a large
+    // plan costs a small fraction of the picture's own memory.
+    std::vector<bool> seen(static_cast<std::size_t>(w) * h, false);
+    const auto open = [&](int px, int py) {
+        return !seen[static_cast<std::size_t>(py) * w + px] &&
+               (image_.pixel(px, py) | 0xFF000000u) != stop;
+    };
     std::vector<QPoint> stack{QPoint(x, y)};
     while (!stack.empty()) {
         const QPoint p = stack.back();
         stack.pop_back();
-        if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height())
+        if (!open(p.x(), p.y()))
             continue;
-        auto& mark = seen[static_cast<std::size_t>(p.y()) * image_.width() + p.x()];
-        if (mark || (image_.pixel(p) | 0xFF000000u) == stop)
-            continue;
-        mark = 1;
-        image_.setPixel(p, fill);
-        stack.push_back(p + QPoint(1, 0));
-        stack.push_back(p - QPoint(1, 0));
-        stack.push_back(p + QPoint(0, 1));
-        stack.push_back(p - QPoint(0, 1));
+        int left = p.x(), right = p.x();
+        while (left > 0 && open(left - 1, p.y()))
+            --left;
+        while (right + 1 < w && open(right + 1, p.y()))
+            ++right;
+        for (int px = left; px <= right; ++px) {
+            seen[static_cast<std::size_t>(p.y()) * w + px] = true;
+            image_.setPixel(px, p.y(), fill);
+        }
+        // One seed per run of open pixels in the rows above and below.
+        for (const int ny : {p.y() - 1, p.y() + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                const bool o = open(px, ny);
+                if (o && !inRun)
+                    stack.emplace_back(px, ny);
+                inRun = o;
+            }
+        }
     }
 }
 

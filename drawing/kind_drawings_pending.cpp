@@ -5,8 +5,6 @@ namespace kvarvin {
 
 void drawRoomLining(Canvas&, Canvas&, const DrawingJob&, const DrawingLayout&,
                     const std::function<void(Canvas&)>&) {}
-void drawCeilingPlan(Canvas&, const DrawingJob&, const DrawingLayout&) {}
 void drawGridCeilingPlan(Canvas&, const DrawingJob&, const DrawingLayout&) {}
-void drawWallElevation(Canvas&, const DrawingJob&, const DrawingLayout&) {}
 
 }  // namespace kvarvin

@@ -63,6 +63,9 @@ DrawingLayout drawingLayout(const DrawingJob& job) {
                 layout.extentX = static_cast<double>(ex);
                 layout.extentY = static_cast<double>(ey);
                 layout.window = QSize(px(ex + 405), px(ey + 235));
+                // The irregular ceiling is drawn over its extents; the grid always over a x b.
+                if (!grid)
+                    layout.empty = ex == 0 || ey == 0;
                 layout.image1 = QSize(px(ex + 240), px(ey + 175));
             }
             break;

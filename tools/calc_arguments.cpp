@@ -1,5 +1,6 @@
 #include "tools/calc_arguments.h"
 
+#include <cctype>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include "core/file_io.h"
 #include "core/number_text.h"
 #include "core/settings_file.h"
+#include "drawing/working_drawing.h"
 
 namespace kvarvin {
 namespace {
@@ -204,6 +206,17 @@ CalcRequest parseCalcArguments(const std::vector<std::string>& args) {
             if (i + 1 == args.size())
                 throw Error("после --settings нужно имя файла настроек");
             r.settingsFile = args[++i];
+        } else if (arg == "--drawing") {
+            if (i + 1 == args.size())
+                throw Error("после --drawing нужно имя файла чертежа (.png или .jpg)");
+            r.drawingFile = args[++i];
+            std::string ext = r.drawingFile->extension().string();
+            for (char& c : ext)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") {
+                throw Error("--drawing " + args[i] +
+                            ": файл чертежа должен оканчиваться на .png, .jpg или .jpeg");
+            }
         } else if (arg.rfind('-', 0) == 0) {
             throw Error("неизвестный параметр «" + arg + "»" + kHelpHint);
         } else if (const auto eq = arg.find('='); eq != std::string::npos && eq > 0) {
@@ -261,23 +274,56 @@ ProgramSettings calcSettings(const CalcRequest& request) {
     return settings;
 }
 
-std::string calcOutput(CalcRequest r, const ProgramSettings& settings,
-                       const std::string& timeText) {
+std::string calcOutput(CalcRequest r, const ProgramSettings& settings, const std::string& timeText,
+                       DrawingJob* drawing) {
     const IrregularRoomShape* shape = r.irregular ? &r.shape : nullptr;
     CalculationOutput output;
+    DrawingJob job;
     switch (r.kind) {
-        case CalculatorKind::Ceiling:
-            output = CalculateCeiling(r.inputs, settings, shape, timeText).output;
+        case CalculatorKind::Ceiling: {
+            CeilingOutcome outcome = CalculateCeiling(r.inputs, settings, shape, timeText);
+            output = std::move(outcome.output);
+            job.kind = DrawingKind::Ceiling;
+            job.ceilingResult = outcome.result;
+            job.ceilingIrregular = r.irregular;
+            if (outcome.geometry)
+                job.irregularGeometry = *outcome.geometry;
             break;
-        case CalculatorKind::Room:
-            output = CalculateRoom(r.inputs, settings, timeText).output;
+        }
+        case CalculatorKind::Room: {
+            RoomOutcome outcome = CalculateRoom(r.inputs, settings, timeText);
+            output = std::move(outcome.output);
+            job.kind = DrawingKind::Room;
+            job.wallResult = outcome.firstWall;
+            job.roomResult = outcome.result;
             break;
-        case CalculatorKind::Wall:
-            output = CalculateWall(r.inputs, settings, r.partition, timeText).output;
+        }
+        case CalculatorKind::Wall: {
+            WallOutcome outcome = CalculateWall(r.inputs, settings, r.partition, timeText);
+            output = std::move(outcome.output);
+            job.kind = DrawingKind::Wall;
+            job.wallResult = outcome.result;
+            job.wallPartition = r.partition;
             break;
-        case CalculatorKind::Grid:
-            output = CalculateGridCeiling(r.inputs, settings, shape, timeText).output;
+        }
+        case CalculatorKind::Grid: {
+            GridCeilingOutcome outcome = CalculateGridCeiling(r.inputs, settings, shape, timeText);
+            output = std::move(outcome.output);
+            job.kind = DrawingKind::Grid;
+            job.gridResult = outcome.result;
+            job.gridIrregular = r.irregular;
+            if (outcome.geometry)
+                job.irregularGeometry = *outcome.geometry;
             break;
+        }
+    }
+    if (drawing != nullptr) {
+        // The inputs as the calculation left them (the room sets its profile spacing).
+        job.inputs = r.inputs;
+        job.settings = settings;
+        job.irregularShape = r.shape;
+        job.programFolder = std::move(drawing->programFolder);
+        *drawing = std::move(job);
     }
     std::string text;
     for (const auto& line : output.reportLines.lines())
@@ -290,10 +336,17 @@ std::string calcOutput(CalcRequest r, const ProgramSettings& settings,
     return text;
 }
 
+std::filesystem::path secondDrawingFile(const std::filesystem::path& file) {
+    std::filesystem::path second = file;
+    second.replace_filename(file.stem().string() + "-2" + file.extension().string());
+    return second;
+}
+
 std::string calcHelpText() {
     std::string out =
         "Использование:\n"
         "  kvarvin-calc ceiling|room|wall|grid [ИМЯ=ЗНАЧЕНИЕ ...] [--settings ФАЙЛ] [--slots]\n"
+        "               [--drawing ФАЙЛ]\n"
         "  kvarvin-calc statement [--estimate ФАЙЛ] [--prices ФАЙЛ] [--settings ФАЙЛ]\n"
         "  kvarvin-calc --help\n"
         "\n"
@@ -327,6 +380,12 @@ std::string calcHelpText() {
         "  --settings ФАЙЛ          взять настройки из файла kvarvin.ini программы;\n"
         "                           настройки ИМЯ=ЗНАЧЕНИЕ важнее файла\n"
         "  --slots                  после отчёта вывести ячейки результата\n"
+        "  --drawing ФАЙЛ           после отчёта записать чертёж расчёта (1 точка = 1 см) —\n"
+        "                           тот же, что рисует окно «чертеж» программы, без\n"
+        "                           рекламы и ссылок; формат по расширению: .png или\n"
+        "                           .jpg (.jpeg). У room два чертежа: потолок и длинная\n"
+        "                           стена в ФАЙЛ, короткая стена — в файл с «-2» перед\n"
+        "                           расширением (plan.png и plan-2.png)\n"
         "  -h, --help               эта справка\n"
         "\n"
         "Вывод (UTF-8): строки отчёта, как их показывает программа, по одной в строке;\n"
@@ -345,12 +404,15 @@ std::string calcHelpText() {
         "  0  расчёт выполнен\n"
         "  2  ошибка: неизвестный расчёт, имя или параметр, значение не число, файл настроек,\n"
         "     сметы или цен не прочитан или расчёт остановлен; сообщение выводится в stderr,\n"
-        "     а в stdout ничего\n"
+        "     а в stdout ничего; а также чертёж не построен (слишком большие или\n"
+        "     отрицательные размеры) или не записан — тогда отчёт уже выведен, а файла\n"
+        "     чертежа нет\n"
         "\n"
         "Примеры:\n"
         "  kvarvin-calc ceiling ceilingLength=3,5 ceilingWidth=2.8 profileSpacingChoice=0.6\n"
         "  kvarvin-calc wall wallHeight=3 wallLength=6 partition=1 --settings kvarvin.ini "
         "--slots\n"
+        "  kvarvin-calc room roomLength=6 roomWidth=4.5 --drawing room.png\n"
         "  kvarvin-calc statement --estimate rezsave.txt --settings kvarvin.ini\n";
     return out;
 }

@@ -12,6 +12,8 @@
 
 namespace kvarvin {
 
+struct DrawingJob;
+
 enum class CalculatorKind { Ceiling, Room, Wall, Grid };
 
 // One run of kvarvin-calc as its command line asks for it.
@@ -24,6 +26,8 @@ struct CalcRequest {
     bool partition = false;
     bool showSlots = false;
     std::optional<std::filesystem::path> settingsFile;
+    // --drawing: where the working drawing goes, as PNG or JPEG by its extension.
+    std::optional<std::filesystem::path> drawingFile;
     // Settings typed on the command line, laid over those of the file in the order typed.
     std::vector<std::function<void(ProgramSettings&)>> settingOverrides;
 };
@@ -36,10 +40,14 @@ CalcRequest parseCalcArguments(const std::vector<std::string>& args);
 // values typed on the command line. Throws Error when the file cannot be read.
 ProgramSettings calcSettings(const CalcRequest& request);
 
-// Everything the run prints: the report lines and, when asked for, the result slots.
+// Everything the run prints: the report lines and, when asked for, the result slots. With
+// `drawing` the state the drawing window would read after this calculation goes there too.
 // Throws CalculationStopped as the calculators do.
 std::string calcOutput(CalcRequest request, const ProgramSettings& settings,
-                       const std::string& timeText);
+                       const std::string& timeText, DrawingJob* drawing = nullptr);
+
+// The second picture's name for the room's short wall: "plan.png" gives "plan-2.png".
+std::filesystem::path secondDrawingFile(const std::filesystem::path& file);
 
 // The text of kvarvin-calc --help.
 std::string calcHelpText();

@@ -4,17 +4,26 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "calc/report_text.h"
+#include "drawing/working_drawing.h"
 #include "tools/calc_arguments.h"
+#include "tools/drawing_command.h"
+#include "tools/gui_context.h"
 #include "tools/statement_command.h"
 
 int main(int argc, char** argv) {
     using namespace kvarvin;
     std::string output;
+    std::optional<std::filesystem::path> drawingFile;
+    DrawingJob drawing;
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         if (!args.empty() && args[0] == "statement") {
@@ -24,7 +33,9 @@ int main(int argc, char** argv) {
             output = calcHelpText();
         } else {
             const ProgramSettings settings = calcSettings(request);
-            output = calcOutput(std::move(request), settings, reportTimeText(std::time(nullptr)));
+            drawingFile = request.drawingFile;
+            output = calcOutput(std::move(request), settings, reportTimeText(std::time(nullptr)),
+                                drawingFile ? &drawing : nullptr);
         }
     } catch (const std::exception& e) {
         // The whole output is built first, so a failure prints nothing on stdout.
@@ -35,6 +46,18 @@ int main(int argc, char** argv) {
         std::fflush(stdout) != 0) {
         std::fprintf(stderr, "kvarvin-calc: не удалось вывести результат\n");
         return 2;
+    }
+    if (drawingFile) {
+        // The drawing comes after the report, as in the program: a drawing that cannot be
+        // made never takes the calculation with it.
+        try {
+            ensureGuiApplication();
+            drawing.programFolder = QCoreApplication::applicationDirPath().toStdString();
+            writeWorkingDrawing(drawing, *drawingFile);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kvarvin-calc: %s\n", e.what());
+            return 2;
+        }
     }
     return 0;
 }
