@@ -68,6 +68,8 @@ constexpr Field<ProgramSettings, std::int32_t> kSettingFields[] = {
      "см"},
     {"gridMainProfileLengthCm", &ProgramSettings::gridMainProfileLengthCm,
      "длина основного профиля потолка «Армстронг»", "см"},
+    {"showOffcuts", &ProgramSettings::showOffcuts,
+     "чертёж потолка: 1 — отметить обрезки последнего ряда листов", ""},
 };
 
 constexpr Field<OpeningSizes, double> kOpeningFields[] = {
@@ -75,6 +77,10 @@ constexpr Field<OpeningSizes, double> kOpeningFields[] = {
     {"windowHeight", &OpeningSizes::windowHeight, "высота окна", "м"},
     {"doorWidth", &OpeningSizes::doorWidth, "ширина двери (0 — стена без двери)", "м"},
     {"doorHeight", &OpeningSizes::doorHeight, "высота двери", "м"},
+    {"windowSill", &OpeningSizes::windowSill, "чертёж: окно над полом", "м"},
+    {"windowOffset", &OpeningSizes::windowOffset, "чертёж: окно от левого края стены", "м"},
+    {"doorBottom", &OpeningSizes::doorBottom, "чертёж: дверь над полом", "м"},
+    {"doorOffset", &OpeningSizes::doorOffset, "чертёж: дверь от правого края стены", "м"},
 };
 
 struct Command {
