@@ -23,6 +23,8 @@
 #include <iterator>
 #include <numbers>
 
+#include "tools/pictures_drawing.h"
+
 namespace {
 
 // Shared palette: light blue window background, navy and blue for the frame, warm accents.
@@ -763,6 +765,11 @@ const Picture kPictures[] = {
     {"price_list.png", 32, 32, priceListIcon},
     {"openings.png", 40, 40, openingsIcon},
     {"thanks.png", 40, 40, thanksIcon},
+    {"ok.bmp", 210, 145, drawingWindowSymbol},
+    {"dv.bmp", 90, 178, drawingDoorSymbol},
+    {"okno.bmp", 320, 320, drawingOpening},
+    {"okno-kark.bmp", 320, 600, drawingOpeningFraming},
+    {"arrow.bmp", 25, 15, drawingOffcutArrow},
 };
 
 // The application icon, in the sizes the desktop's icon theme asks for.
