@@ -20,6 +20,7 @@
 #include "estimate/price_list_file.h"
 #include "estimate/slot_file.h"
 #include "estimate/statement.h"
+#include "support/test_folder.h"
 
 namespace kvarvin {
 namespace {
@@ -339,12 +340,82 @@ TEST(KvarvinCalc, HelpNamesEveryValueAndOption) {
                               "partition=1",
                               "--settings",
                               "--slots",
+                              "--drawing",
+                              "showOffcuts",
+                              "windowSill",
+                              "windowOffset",
+                              "doorBottom",
+                              "doorOffset",
                               "-h, --help"}) {
         EXPECT_NE(help.out.find("\n  " + std::string(entry) + " "), std::string::npos) << entry;
     }
     const CalcRun shortHelp = runCalc({"wall", "-h"});
     EXPECT_EQ(shortHelp.status, 0);
     EXPECT_EQ(shortHelp.out, help.out);
+}
+
+// Width and height from a PNG file's header.
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (f == nullptr)
+        return {-1, -1};
+    unsigned char head[24] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    if (n != sizeof head || head[1] != 'P' || head[2] != 'N' || head[3] != 'G')
+        return {-2, -2};
+    const auto word = [&](int at) {
+        return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+TEST(KvarvinCalc, DrawingGoesToTheNamedFilesAfterTheReport) {
+    const TestFolder folder("kvarvin_calc_drawing_");
+    const std::filesystem::path plan = folder.path() / "plan.png";
+    const CalcRun room = runCalc({"room", "--drawing", plan.string()});
+    EXPECT_EQ(room.status, 0) << room.err;
+    // The report as without --drawing, its time line aside.
+    const auto withoutTime = [](const std::string& out) {
+        return out.substr(0, out.rfind('\n', out.size() - 2));
+    };
+    ASSERT_GT(room.out.size(), 2u);
+    EXPECT_EQ(withoutTime(room.out), withoutTime(runCalc({"room"}).out));
+    EXPECT_EQ(pngSize(plan), std::make_pair(740, 800));
+    EXPECT_EQ(pngSize(folder.path() / "plan-2.png"), std::make_pair(740, 435));
+
+    const std::filesystem::path wall = folder.path() / "Wall.JPG";
+    EXPECT_EQ(runCalc({"wall", "--drawing", wall.string()}).status, 0);
+    std::FILE* f = std::fopen(wall.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char soi[2] = {};
+    EXPECT_EQ(std::fread(soi, 1, 2, f), 2u);
+    std::fclose(f);
+    EXPECT_EQ(soi[0], 0xFF);
+    EXPECT_EQ(soi[1], 0xD8);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Wall-2.JPG"));
+}
+
+TEST(KvarvinCalc, DrawingThatCannotBeMadeExitsWithTwoAndLeavesNoFile) {
+    const TestFolder folder("kvarvin_calc_drawing_");
+    const std::filesystem::path file = folder.path() / "huge.png";
+    const CalcRun huge =
+        runCalc({"ceiling", "ceilingLength=1e6", "ceilingWidth=1e6", "--drawing", file.string()});
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_NE(huge.out, "");  // the report came first
+    EXPECT_NE(huge.err.find("Чертеж не построен"), std::string::npos) << huge.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    const CalcRun unwritable =
+        runCalc({"grid", "--drawing", (folder.path() / "no such folder" / "grid.png").string()});
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_NE(unwritable.err.find("не удалось записать чертёж"), std::string::npos);
+
+    const CalcRun badName = runCalc({"grid", "--drawing", (folder.path() / "grid.bmp").string()});
+    EXPECT_EQ(badName.status, 2);
+    EXPECT_EQ(badName.out, "");
+    EXPECT_NE(badName.err.find(".png"), std::string::npos);
+    EXPECT_EQ(runCalc({"grid", "--drawing"}).status, 2);
 }
 
 }  // namespace
