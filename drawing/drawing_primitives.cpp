@@ -9,8 +9,8 @@
 namespace kvarvin {
 namespace {
 
-constexpr Extended kFarOff = 1 << 28;  // far beyond the largest surface (16384 px)
-constexpr long long kLoopCap = 1 << 20;
+constexpr Extended kFarOff = 1 << 28;    // far beyond the largest surface (16384 px)
+constexpr long long kLoopCap = 1 << 16;  // well past the largest surface at 1 px a step
 
 const QString& drawingFont() {
     static const QString family = [] {
