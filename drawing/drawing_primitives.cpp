@@ -212,20 +212,25 @@ void DrawIrregularOutline(Canvas& c, const IrregularRoomShape& shape, double bas
     c.setPen(kDrawingBlack, 1);
 }
 
-void DrawResizedPicture(Canvas& c, const QImage& picture, int x, int y, int w, int h,
-                        const std::function<void(Canvas&, QPoint origin)>& marks) {
-    const long long left = std::max(0LL, -static_cast<long long>(x));
-    const long long top = std::max(0LL, -static_cast<long long>(y));
-    const long long right = std::min<long long>(w, static_cast<long long>(c.image().width()) - x);
-    const long long bottom = std::min<long long>(h, static_cast<long long>(c.image().height()) - y);
-    if (right <= left || bottom <= top)
+void DrawResizedPicture(Canvas& c, const QImage& picture, const QRect& area,
+                        const std::vector<QRect>& marks) {
+    const QRect visible = area & c.image().rect();
+    if (visible.isEmpty())
         return;
-    Canvas piece(static_cast<int>(right - left), static_cast<int>(bottom - top));
-    const QPoint origin(static_cast<int>(-left), static_cast<int>(-top));
-    if (!picture.isNull())
-        piece.drawImage(origin.x(), origin.y(), picture);
-    marks(piece, origin);
-    c.drawImage(static_cast<int>(x + left), static_cast<int>(y + top), piece.image());
+    c.setBrush(Qt::white);
+    c.fillRect(visible.left(), visible.top(), visible.right() + 1, visible.bottom() + 1);
+    if (!picture.isNull()) {
+        const QRect part(0, 0, std::min(area.width(), picture.width()),
+                         std::min(area.height(), picture.height()));
+        c.drawImage(area.left(), area.top(), picture.copy(part));
+    }
+    c.setBrush(Qt::black);
+    for (const QRect& mark : marks) {
+        const QRect r = mark.translated(area.topLeft()) & visible;
+        if (!r.isEmpty())
+            c.fillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    }
+    c.setBrush(Qt::white);
 }
 
 QImage LoadDrawingPicture(const std::filesystem::path& programFolder, const char* name) {

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QString>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 #include "calc/counting.h"
@@ -74,11 +73,11 @@ void DrawIrregularOutline(Canvas& c, const IrregularRoomShape& shape, double bas
 // is missing or unreadable, and the drawing then goes on without it.
 QImage LoadDrawingPicture(const std::filesystem::path& programFolder, const char* name);
 
-// A picture given a w x h canvas (its top-left part kept, the rest white), `marks` drawn on
-// that canvas, then the whole put on `c` at (x, y). Only the part that lands on `c` is made,
-// so an opening far larger than the surface costs nothing. A null picture gives the white
-// canvas with its marks.
-void DrawResizedPicture(Canvas& c, const QImage& picture, int x, int y, int w, int h,
-                        const std::function<void(Canvas&, QPoint origin)>& marks);
+// A picture given a canvas of `area`'s size (its top-left part kept, the rest white) with the
+// black `marks` (rectangles in the canvas's own coordinates) on it, put on `c` at `area`'s
+// top-left. Painted straight onto `c` within `area`, so an opening larger than the surface
+// costs nothing extra. A null picture leaves the white canvas with its marks.
+void DrawResizedPicture(Canvas& c, const QImage& picture, const QRect& area,
+                        const std::vector<QRect>& marks);
 
 }  // namespace kvarvin

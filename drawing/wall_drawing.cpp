@@ -6,22 +6,20 @@
 namespace kvarvin {
 namespace {
 
-// An opening: its framing from the top edge down to the floor, and the opening itself.
-void drawOpeningPictures(Canvas& c, const DrawingJob& job, int x, int width, Extended H,
+struct OpeningPictures {
+    QImage framing, opening;
+};
+
+// An opening: its framing from the top edge down to the floor with the side studs (2 px lines
+// at x = 1 and width - 1), and the opening itself with its head and sill (3 px lines at y = 1
+// and height - 2).
+void drawOpeningPictures(Canvas& c, const OpeningPictures& pictures, int x, int width, Extended H,
                          int openingTop, int openingHeight) {
-    const QImage framing = LoadDrawingPicture(job.programFolder, "okno-kark.bmp");
-    const QImage opening = LoadDrawingPicture(job.programFolder, "okno.bmp");
-    DrawResizedPicture(c, framing, x, 101, width, Px(H - 2), [&](Canvas& p, QPoint o) {
-        const int h = Px(H - 2);
-        p.setPen(kDrawingBlack, 2);
-        DrawLine(p, o.x() + 1, o.y(), o.x() + 1, o.y() + h);
-        DrawLine(p, o.x() + width - 1, o.y(), o.x() + width - 1, o.y() + h);
-    });
-    DrawResizedPicture(c, opening, x, openingTop, width, openingHeight, [&](Canvas& p, QPoint o) {
-        p.setPen(kDrawingBlack, 3);
-        DrawLine(p, o.x(), o.y() + 1, o.x() + width, o.y() + 1);
-        DrawLine(p, o.x(), o.y() + openingHeight - 2, o.x() + width, o.y() + openingHeight - 2);
-    });
+    const int framingHeight = Px(H - 2);
+    DrawResizedPicture(c, pictures.framing, QRect(x, 101, width, framingHeight),
+                       {QRect(0, 0, 2, framingHeight), QRect(width - 2, 0, 2, framingHeight)});
+    DrawResizedPicture(c, pictures.opening, QRect(x, openingTop, width, openingHeight),
+                       {QRect(0, 0, width, 3), QRect(0, openingHeight - 3, width, 3)});
 }
 
 void drawTick(Canvas& c, int x, int floor) {
@@ -40,6 +38,11 @@ void drawWallElevation(Canvas& c, const DrawingJob& job, const DrawingLayout&) {
     const int SL = settings.sheetLengthCm, HS = settings.wallHangerStepCm;
     const int F = Px(100 + h);  // the floor line
     const QString m = QStringLiteral(" м");
+    OpeningPictures pictures;
+    if (o.windowWidth != 0 || o.doorWidth != 0) {
+        pictures.framing = LoadDrawingPicture(job.programFolder, "okno-kark.bmp");
+        pictures.opening = LoadDrawingPicture(job.programFolder, "okno.bmp");
+    }
 
     DrawLabel(c, 10, 10, QStringLiteral("Кварвин"));
     if (L != 0 && H != 0)
@@ -53,7 +56,7 @@ void drawWallElevation(Canvas& c, const DrawingJob& job, const DrawingLayout&) {
         // Studs run across the window up to its right edge, then start again right of it.
         const int R0 = Px(ww * 100 + wo * 100);
         DrawElevationSheetPattern(c, 0, R0, H, 50, SL, HS, false);
-        drawOpeningPictures(c, job, Px(wo * 100 + 50), Px(ww * 100), h,
+        drawOpeningPictures(c, pictures, Px(wo * 100 + 50), Px(ww * 100), h,
                             Px(100 + h) - Px(ws * 100 + wh * 100), Px(wh * 100));
         DrawElevationSheetPattern(c, R0, static_cast<double>(l - R0), H, 50, SL, HS);
 
@@ -74,7 +77,7 @@ void drawWallElevation(Canvas& c, const DrawingJob& job, const DrawingLayout&) {
     if (o.doorWidth != 0) {
         // The door is placed from the wall's right end; the studs run on behind it.
         const Extended dw = o.doorWidth, dh = o.doorHeight, db = o.doorBottom, dO = o.doorOffset;
-        drawOpeningPictures(c, job, Px(50 + l - dO * 100 - dw * 100), Px(dw * 100), h,
+        drawOpeningPictures(c, pictures, Px(50 + l - dO * 100 - dw * 100), Px(dw * 100), h,
                             Px(100 + h) - Px(db * 100 + dh * 100), Px(dh * 100));
         c.setPen(kDrawingBlack);
         DrawLabel(c, Px(l - dO * 100 / 2 + 41), F + 7, NumberText(o.doorOffset));

@@ -62,8 +62,9 @@ struct DrawnSurfaces {
 };
 
 // Draws the job at 1 px = 1 cm. For the room kind `betweenPlanAndWalls` runs on Image1 after
-// the ceiling plan and before the walls (the window puts its overlay there). Throws
-// DrawingTooLarge before allocating a surface that cannot be drawn.
+// the ceiling plan and before the walls (the window puts its overlay there), only when the
+// plan has both sizes (the layout is not empty). Throws DrawingTooLarge before allocating a
+// surface that cannot be drawn. Pictures missing from programFolder/picture are left out.
 DrawnSurfaces makeWorkingDrawing(const DrawingJob& job,
                                  const std::function<void(Canvas&)>& betweenPlanAndWalls = {});
 
