@@ -10,9 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include <QCoreApplication>
-
 #include "calc/report_text.h"
+#include "core/program_folders.h"
 #include "drawing/working_drawing.h"
 #include "tools/calc_arguments.h"
 #include "tools/drawing_command.h"
@@ -52,7 +51,7 @@ int main(int argc, char** argv) {
         // made never takes the calculation with it.
         try {
             ensureGuiApplication();
-            drawing.programFolder = QCoreApplication::applicationDirPath().toStdString();
+            drawing.programFolder = shippedFolder(executableFolder());
             writeWorkingDrawing(drawing, *drawingFile);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "kvarvin-calc: %s\n", e.what());
