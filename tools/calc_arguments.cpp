@@ -69,7 +69,7 @@ constexpr Field<ProgramSettings, std::int32_t> kSettingFields[] = {
     {"gridMainProfileLengthCm", &ProgramSettings::gridMainProfileLengthCm,
      "длина основного профиля потолка «Армстронг»", "см"},
     {"showOffcuts", &ProgramSettings::showOffcuts,
-     "чертёж потолка: 1 — отметить обрезки последнего ряда листов", ""},
+     "чертеж потолка: 1 — отметить обрезки последнего ряда листов", ""},
 };
 
 constexpr Field<OpeningSizes, double> kOpeningFields[] = {
@@ -77,10 +77,10 @@ constexpr Field<OpeningSizes, double> kOpeningFields[] = {
     {"windowHeight", &OpeningSizes::windowHeight, "высота окна", "м"},
     {"doorWidth", &OpeningSizes::doorWidth, "ширина двери (0 — стена без двери)", "м"},
     {"doorHeight", &OpeningSizes::doorHeight, "высота двери", "м"},
-    {"windowSill", &OpeningSizes::windowSill, "чертёж: окно над полом", "м"},
-    {"windowOffset", &OpeningSizes::windowOffset, "чертёж: окно от левого края стены", "м"},
-    {"doorBottom", &OpeningSizes::doorBottom, "чертёж: дверь над полом", "м"},
-    {"doorOffset", &OpeningSizes::doorOffset, "чертёж: дверь от правого края стены", "м"},
+    {"windowSill", &OpeningSizes::windowSill, "чертеж: окно над полом", "м"},
+    {"windowOffset", &OpeningSizes::windowOffset, "чертеж: окно от левого края стены", "м"},
+    {"doorBottom", &OpeningSizes::doorBottom, "чертеж: дверь над полом", "м"},
+    {"doorOffset", &OpeningSizes::doorOffset, "чертеж: дверь от правого края стены", "м"},
 };
 
 struct Command {
@@ -386,7 +386,7 @@ std::string calcHelpText() {
         "  --settings ФАЙЛ          взять настройки из файла kvarvin.ini программы;\n"
         "                           настройки ИМЯ=ЗНАЧЕНИЕ важнее файла\n"
         "  --slots                  после отчёта вывести ячейки результата\n"
-        "  --drawing ФАЙЛ           после отчёта записать чертёж расчёта (1 точка = 1 см) —\n"
+        "  --drawing ФАЙЛ           после отчёта записать чертеж расчёта (1 точка = 1 см) —\n"
         "                           тот же, что рисует окно «чертеж» программы, без\n"
         "                           рекламы и ссылок; формат по расширению: .png или\n"
         "                           .jpg (.jpeg). У room два чертежа: потолок и длинная\n"
@@ -410,7 +410,7 @@ std::string calcHelpText() {
         "  0  расчёт выполнен\n"
         "  2  ошибка: неизвестный расчёт, имя или параметр, значение не число, файл настроек,\n"
         "     сметы или цен не прочитан или расчёт остановлен; сообщение выводится в stderr,\n"
-        "     а в stdout ничего; а также чертёж не построен (слишком большие или\n"
+        "     а в stdout ничего; а также чертеж не построен (слишком большие или\n"
         "     отрицательные размеры) или не записан — тогда отчёт уже выведен, а файла\n"
         "     чертежа нет\n"
         "\n"

@@ -20,7 +20,7 @@ std::unique_ptr<QSaveFile> writePicture(const QImage& picture, const std::filesy
     const char* format = ext == QLatin1String(".png") ? "PNG" : "JPEG";
     if (!out->open(QIODevice::WriteOnly) ||
         !picture.save(out.get(), format, format[0] == 'J' ? 92 : -1))
-        throw Error("не удалось записать чертёж в файл " + file.string());
+        throw Error("не удалось записать чертеж в файл " + file.string());
     return out;
 }
 
@@ -35,7 +35,7 @@ void writeWorkingDrawing(const DrawingJob& job, const std::filesystem::path& fil
     // Every picture is complete before any of them replaces its file.
     for (const auto& f : files) {
         if (!f->commit())
-            throw Error("не удалось записать чертёж в файл " + f->fileName().toStdString());
+            throw Error("не удалось записать чертеж в файл " + f->fileName().toStdString());
     }
 }
 

@@ -409,7 +409,7 @@ TEST(KvarvinCalc, DrawingThatCannotBeMadeExitsWithTwoAndLeavesNoFile) {
     const CalcRun unwritable =
         runCalc({"grid", "--drawing", (folder.path() / "no such folder" / "grid.png").string()});
     EXPECT_EQ(unwritable.status, 2);
-    EXPECT_NE(unwritable.err.find("не удалось записать чертёж"), std::string::npos);
+    EXPECT_NE(unwritable.err.find("не удалось записать чертеж"), std::string::npos);
 
     const CalcRun badName = runCalc({"grid", "--drawing", (folder.path() / "grid.bmp").string()});
     EXPECT_EQ(badName.status, 2);
