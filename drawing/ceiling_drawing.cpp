@@ -76,33 +76,11 @@ void drawCeilingPlan(Canvas& c, const DrawingJob& job, const DrawingLayout& layo
     }
 
     const CeilingResult& r = job.ceilingResult;
-    const QString pieces = QStringLiteral(" шт");
-    std::vector<ColumnRow> rows{
-        {50, QStringLiteral("гипсокартон ")},
-        {65, QStringLiteral("потолочный:")},
-        {80, NumberText(RoundToHundredths(r.sheetCount)) + QStringLiteral(" листов")},
-        {100, QStringLiteral("профиль")},
-        {115, QStringLiteral("cd60 4м:")},
-        {130, NumberText(r.cd4Count) + pieces},
-        {150, QStringLiteral("профиль")},
-        {165, QStringLiteral("cd60 3м:")},
-        {180, NumberText(r.cd3Count) + pieces},
-        {200, QStringLiteral("профиль")},
-        {215, QStringLiteral("ud27 3м:")},
-        {230, NumberText(RoundToHundredths(r.udCount)) + pieces},
-        {250, QStringLiteral("подвес")},
-        {265, QStringLiteral("es:")},
-        {280, NumberText(r.hangerCount) + pieces},
-        {300, QStringLiteral("саморез")},
-        {315, QStringLiteral("25 мм:")},
-        {330, NumberText(r.screw25Count) + pieces},
-    };
-    if (in.ceilingWidth >= 3.2) {
-        rows.push_back({350, QStringLiteral("потолок")});
-        rows.push_back({365, QStringLiteral("площадь:")});
-        rows.push_back({380, NumberText(RoundToHundredths(r.area)) + QStringLiteral(" м кв")});
-    }
-    DrawMaterialColumn(c, A, rows);
+    PlanQuantities q{r.sheetCount,  r.cd4Count,     r.cd3Count, r.udCount,
+                     r.hangerCount, r.screw25Count, {}};
+    if (in.ceilingWidth >= 3.2)
+        q.area = r.area;
+    DrawMaterialColumn(c, A, PlanColumnRows(q));
 
     DrawLabel(c, 50, Px(b + 100),
               QStringLiteral("Внимание! если нужно пустить профиль вдоль длинной стены"));

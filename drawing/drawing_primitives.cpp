@@ -107,6 +107,44 @@ void DrawMaterialColumn(Canvas& c, double L, const std::vector<ColumnRow>& rows)
         DrawLabel(c, x, row.y, row.text);
 }
 
+std::vector<ColumnRow> PlanColumnRows(const PlanQuantities& q) {
+    const QString pieces = QStringLiteral(" шт");
+    std::vector<ColumnRow> rows{
+        {50, QStringLiteral("гипсокартон ")},
+        {65, QStringLiteral("потолочный:")},
+        {80, NumberText(RoundToHundredths(q.sheets)) + QStringLiteral(" листов")},
+        {100, QStringLiteral("профиль")},
+        {115, QStringLiteral("cd60 4м:")},
+        {130, NumberText(q.cd4) + pieces},
+        {150, QStringLiteral("профиль")},
+        {165, QStringLiteral("cd60 3м:")},
+        {180, NumberText(q.cd3) + pieces},
+        {200, QStringLiteral("профиль")},
+        {215, QStringLiteral("ud27 3м:")},
+        {230, NumberText(RoundToHundredths(q.ud)) + pieces},
+        {250, QStringLiteral("подвес")},
+        {265, QStringLiteral("es:")},
+        {280, NumberText(q.hangers) + pieces},
+        {300, QStringLiteral("саморез")},
+        {315, QStringLiteral("25 мм:")},
+        {330, NumberText(q.screws) + pieces},
+    };
+    if (q.area) {
+        rows.push_back({350, QStringLiteral("потолок")});
+        rows.push_back({365, QStringLiteral("площадь:")});
+        rows.push_back({380, NumberText(RoundToHundredths(*q.area)) + QStringLiteral(" м кв")});
+    }
+    return rows;
+}
+
+void DrawJumperNote(Canvas& c, Extended top, const QString& subject) {
+    DrawLabel(c, 50, Px(top),
+              QStringLiteral("Внимание! при высоте %1 больше 2,5 м но меньше 2,59 м").arg(subject));
+    DrawLabel(c, 50, Px(top + 15),
+              QStringLiteral("профиль для перемычек гипсокартона показывается, но в расчетах "
+                             "не учитывается"));
+}
+
 void DrawPlanSheetPattern(Canvas& c, double A, double B, int spacing, int sheetLength,
                           int hangerStep) {
     const Extended a = A, b = B, s = spacing, sl = sheetLength, hs = hangerStep;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "calc/counting.h"
@@ -54,6 +55,17 @@ struct ColumnRow {
 };
 // The quantities column right of a view of width L.
 void DrawMaterialColumn(Canvas& c, double L, const std::vector<ColumnRow>& rows);
+
+// What the column of a ceiling plan lists; the area only for plans at least 3.2 m deep.
+struct PlanQuantities {
+    double sheets, cd4, cd3, ud, hangers, screws;
+    std::optional<double> area;
+};
+std::vector<ColumnRow> PlanColumnRows(const PlanQuantities& q);
+
+// The two lines of the note under a wall whose height needs jumper profiles the counts leave
+// out, at Round(top) and Round(top + 15); `subject` is "стены" or "помещения".
+void DrawJumperNote(Canvas& c, Extended top, const QString& subject);
 
 // A ceiling plan A x B px from (50, 50): profiles every `spacing` cm across the depth, their
 // hangers, and 120 cm sheets with staggered joints, the last sheet column included.

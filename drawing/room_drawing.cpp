@@ -47,36 +47,17 @@ void drawWallColumn(Canvas& c, double L, int top, const WallColumn& w, const Wal
 
 void drawPlanColumn(Canvas& c, double A, const DrawingJob& job) {
     const RoomResult& r = job.roomResult;
-    const QString pieces = QStringLiteral(" шт");
-    std::vector<ColumnRow> rows{
-        {50, QStringLiteral("гипсокартон ")},
-        {65, QStringLiteral("потолочный:")},
-        {80, NumberText(RoundToHundredths(r.ceilingSheetCount)) + QStringLiteral(" листов")},
-        {100, QStringLiteral("профиль")},
-        {115, QStringLiteral("cd60 4м:")},
-        {130, NumberText(r.ceilingCd4Count) + pieces},
-        {150, QStringLiteral("профиль")},
-        {165, QStringLiteral("cd60 3м:")},
-        {180, NumberText(r.ceilingCd3Count) + pieces},
-        {200, QStringLiteral("профиль")},
-        {215, QStringLiteral("ud27 3м:")},
-        {230, NumberText(RoundToHundredths(r.ceilingUdCount)) + pieces},
-        {250, QStringLiteral("подвес")},
-        {265, QStringLiteral("es:")},
-        {280, NumberText(r.ceilingHangerCount) + pieces},
-        {300, QStringLiteral("саморез")},
-        {315, QStringLiteral("25 мм:")},
-        {330, NumberText(r.ceilingScrewCount) + pieces},
-    };
     const MeasurementInputs& in = job.inputs;
-    if (in.roomWidth >= 3.2) {
-        const double area =
-            static_cast<double>(static_cast<Extended>(in.roomLength) * in.roomWidth);
-        rows.push_back({350, QStringLiteral("потолок")});
-        rows.push_back({365, QStringLiteral("площадь:")});
-        rows.push_back({380, NumberText(RoundToHundredths(area)) + QStringLiteral(" м кв")});
-    }
-    DrawMaterialColumn(c, A, rows);
+    PlanQuantities q{r.ceilingSheetCount,
+                     r.ceilingCd4Count,
+                     r.ceilingCd3Count,
+                     r.ceilingUdCount,
+                     r.ceilingHangerCount,
+                     r.ceilingScrewCount,
+                     {}};
+    if (in.roomWidth >= 3.2)
+        q.area = static_cast<double>(static_cast<Extended>(in.roomLength) * in.roomWidth);
+    DrawMaterialColumn(c, A, PlanColumnRows(q));
 }
 
 }  // namespace
@@ -161,11 +142,7 @@ void drawRoomLining(Canvas& image1, Canvas& image3, const DrawingJob& job, const
          NumberText(static_cast<double>(Round(r.shortWallHangerCount))),
          NumberText(r.shortWallScrewCount)},
         first);
-    DrawLabel(s, 50, Px(h + 100),
-              QStringLiteral("Внимание! при высоте помещения больше 2,5 м но меньше 2,59 м"));
-    DrawLabel(s, 50, Px(h + 115),
-              QStringLiteral("профиль для перемычек гипсокартона показывается, но в расчетах "
-                             "не учитывается"));
+    DrawJumperNote(s, h + 100, QStringLiteral("помещения"));
 }
 
 }  // namespace kvarvin

@@ -137,11 +137,7 @@ void drawWallElevation(Canvas& c, const DrawingJob& job, const DrawingLayout&) {
     rows.push_back({360, NumberText(r.screwCount) + pieces});
     DrawMaterialColumn(c, L, rows);
 
-    DrawLabel(c, 50, Px(h + 150),
-              QStringLiteral("Внимание! при высоте стены больше 2,5 м но меньше 2,59 м"));
-    DrawLabel(c, 50, Px(h + 165),
-              QStringLiteral("профиль для перемычек гипсокартона показывается, но в расчетах "
-                             "не учитывается"));
+    DrawJumperNote(c, h + 150, QStringLiteral("стены"));
 }
 
 }  // namespace kvarvin
