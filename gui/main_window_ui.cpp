@@ -213,6 +213,7 @@ void TForm1::createUi() {
     Memo1 = memo(estimate, "Memo1", {4, 28, 292, 214});
     AdvGlowButton7 =
         glow(estimate, "AdvGlowButton7", QStringLiteral("Распечатать"), {4, 248, 200, 34});
+    AdvGlowButton7->setToolTip(QStringLiteral("Распечатать "));
     Image8 = picture(estimate, "Image8", {262, 249, 32, 32}, QStringLiteral("Обнулить смету "));
 
     // Result.
