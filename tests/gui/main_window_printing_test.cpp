@@ -68,6 +68,12 @@ class PrintButtonsTest : public ::testing::Test {
 
 TEST_F(PrintButtonsTest, ResultPagePrintsTheReportSilentlyThroughTheDefaultPrinter) {
     QTest::mouseClick(w_->AdvGlowButton6, Qt::LeftButton);
+    // The result page's print button is a picture; the estimate page's has a caption.
+    EXPECT_TRUE(w_->AdvGlowButton2->text().isEmpty());
+    EXPECT_FALSE(w_->AdvGlowButton2->icon().isNull());
+    EXPECT_EQ(w_->AdvGlowButton2->toolTip(), QStringLiteral("Распечатать"));
+    EXPECT_EQ(w_->AdvGlowButton7->text(), QStringLiteral("Распечатать"));
+    EXPECT_EQ(w_->AdvGlowButton7->toolTip(), QStringLiteral("Распечатать "));
     const QString report = w_->Memo2->toPlainText();
     const int clicks = platform_.clicks;
     QTest::mouseClick(w_->AdvGlowButton2, Qt::LeftButton);
