@@ -42,7 +42,8 @@ QString printText(const QPlainTextEdit* memo) {
 }  // namespace
 
 void TForm1::AdvGlowButton2Click() {
-    runHandler(platform_, [this] { RunPrintJob(printText(Memo2), state_.folder, platform_); });
+    runHandler(platform_,
+               [this] { RunPrintJob(printText(Memo2), state_.shippedFolder, platform_); });
 }
 
 void TForm1::AdvGlowButton7Click() {
@@ -50,7 +51,8 @@ void TForm1::AdvGlowButton7Click() {
     // report again whether the print succeeded, failed or was cancelled.
     Memo2->clear();
     Memo2->setPlainText(Memo1->toPlainText());
-    runHandler(platform_, [this] { RunPrintJob(printText(Memo2), state_.folder, platform_); });
+    runHandler(platform_,
+               [this] { RunPrintJob(printText(Memo2), state_.shippedFolder, platform_); });
     runHandler(platform_, [this] { reloadResultPage(); });
 }
 

@@ -3,21 +3,12 @@
 #include <QStringList>
 
 #include "core/error.h"
+#include "core/program_folders.h"
 #include "print/report_engine.h"
 #include "print/report_layout.h"
 #include "tools/gui_context.h"
 
 namespace kvarvin {
-namespace {
-
-// The folder of the running kvarvin-calc, where the build puts the layout beside it.
-std::filesystem::path programFolder() {
-    std::error_code failed;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", failed);
-    return failed ? std::filesystem::current_path() : exe.parent_path();
-}
-
-}  // namespace
 
 PdfRequest takePdfOptions(std::vector<std::string>& args) {
     PdfRequest request;
@@ -45,8 +36,8 @@ PdfRequest takePdfOptions(std::vector<std::string>& args) {
 
 void writeLinesPdf(const PdfRequest& request, const std::vector<std::string>& lines) {
     ensureGuiApplication();
-    const ReportLayout layout =
-        readReportLayout(request.layoutFile.value_or(programFolder() / kReportLayoutFileName));
+    const ReportLayout layout = readReportLayout(
+        request.layoutFile.value_or(shippedFolder(executableFolder()) / kReportLayoutFileName));
     QStringList text;
     for (const auto& line : lines)
         text << QString::fromStdString(line);

@@ -10,7 +10,8 @@ namespace kvarvin {
 // --pdf FILE and --layout FILE of kvarvin-calc.
 struct PdfRequest {
     std::optional<std::filesystem::path> pdfFile;
-    std::optional<std::filesystem::path> layoutFile;  // projectk.rav beside kvarvin-calc if unset
+    // Unset: the shipped projectk.rav (beside kvarvin-calc in a build, share/kvarvin installed).
+    std::optional<std::filesystem::path> layoutFile;
 };
 
 // Takes --pdf FILE and --layout FILE out of the arguments, leaving the others in order.

@@ -165,6 +165,23 @@ TEST_F(PrintButtonsTest, StatementPrintBeforeAnyCalculationLeavesTheResultPageEm
     EXPECT_EQ(asWords(pdfLines(printed())), asWords(paperLines(w_->Memo1)));
 }
 
+TEST_F(PrintButtonsTest, InstalledProgramReadsTheLayoutFromTheShippedFolder) {
+    windows_.reset();
+    const fs::path shipped = folder_ / "share", data = folder_ / "home";
+    fs::copy(KVARVIN_ASSETS, shipped, fs::copy_options::recursive);
+    fs::copy(KVARVIN_ASSETS, data, fs::copy_options::recursive);
+    fs::remove(data / kReportLayoutFileName);
+    windows_ = std::make_unique<ProgramWindows>(ProgramFolders{shipped, data, {}}, platform_);
+    w_ = &windows_->main();
+
+    calculateAndAdd();
+    const QString report = w_->Memo2->toPlainText();
+    QTest::mouseClick(w_->AdvGlowButton7, Qt::LeftButton);
+    EXPECT_TRUE(platform_.errors.isEmpty()) << platform_.errors.join("; ").toStdString();
+    EXPECT_EQ(pdfLines(printed()), paperLines(w_->Memo1));
+    EXPECT_EQ(w_->Memo2->toPlainText(), report);  // from the user's folder
+}
+
 TEST_F(PrintButtonsTest, EmptyStatementPrintsOneEmptyPage) {
     w_->Memo1->clear();
     QTest::mouseClick(w_->AdvGlowButton7, Qt::LeftButton);
