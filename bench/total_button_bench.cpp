@@ -20,6 +20,10 @@ class SilentPlatform : public kvarvin::PlatformServices {
     void openAddress(const QString&) override {}
     void click() override {}
     std::time_t now() override { return 1679051109; }
+    bool choosePrintOutput(QPrinter&, const std::function<void(QPrinter&)>&) override {
+        return false;
+    }
+    void showPrintStatus(const QString&) override {}
 };
 
 void BM_CeilingTotalButton(benchmark::State& state) {

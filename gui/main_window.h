@@ -97,6 +97,10 @@ class TForm1 : public QWidget {
     // The estimate buttons (main_window_estimate.cpp).
     void connectEstimateButtons();
     void changeEstimate(void (*operation)(const std::filesystem::path&));
+    // The print buttons of the result page and of the estimate page.
+    void AdvGlowButton2Click();
+    void AdvGlowButton7Click();
+    void reloadResultPage();
 
   public:
     // "Открыть Смету": the priced statement of the running estimate on the estimate page.

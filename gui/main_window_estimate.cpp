@@ -6,12 +6,15 @@
 #include "calc/report_text.h"
 #include "estimate/estimate_operations.h"
 #include "estimate/price_list_file.h"
+#include "estimate/result_file.h"
 #include "estimate/slot_file.h"
 #include "estimate/statement.h"
 #include "gui/main_window.h"
 #include "gui/platform_services.h"
+#include "gui/report_printing.h"
 #include "gui/widgets.h"
 #include "gui/window_places.h"
+#include "print/report_engine.h"
 
 namespace kvarvin {
 namespace {
@@ -31,7 +34,38 @@ std::optional<CurrencyPrices> currencyPrices(const std::filesystem::path& folder
     }
 }
 
+// The text of a text box as the report engine takes it.
+QString printText(const QPlainTextEdit* memo) {
+    return joinReportLines(memo->toPlainText().split(QLatin1Char('\n')));
+}
+
 }  // namespace
+
+void TForm1::AdvGlowButton2Click() {
+    runHandler(platform_,
+               [this] { RunPrintJob(printText(Memo2), state_.shippedFolder, platform_); });
+}
+
+void TForm1::AdvGlowButton7Click() {
+    // The statement goes through the result page's text box, which then shows the last
+    // report again whether the print succeeded, failed or was cancelled.
+    Memo2->clear();
+    Memo2->setPlainText(Memo1->toPlainText());
+    runHandler(platform_,
+               [this] { RunPrintJob(printText(Memo2), state_.shippedFolder, platform_); });
+    runHandler(platform_, [this] { reloadResultPage(); });
+}
+
+void TForm1::reloadResultPage() {
+    Memo2->clear();
+    // Before the first calculation there is no report: the page stays empty.
+    if (!std::filesystem::exists(state_.folder / kResultFileName))
+        return;
+    QStringList lines;
+    for (const auto& line : readResultFile(state_.folder))
+        lines << QString::fromStdString(line);
+    Memo2->setPlainText(lines.join(QLatin1Char('\n')));
+}
 
 void TForm1::showEstimateStatement() {
     runHandler(platform_, [this] {
@@ -60,6 +94,8 @@ void TForm1::addLastResultUpToSlot21() {
 }
 
 void TForm1::connectEstimateButtons() {
+    connect(AdvGlowButton2, &QPushButton::clicked, this, &TForm1::AdvGlowButton2Click);
+    connect(AdvGlowButton7, &QPushButton::clicked, this, &TForm1::AdvGlowButton7Click);
     connect(AdvGlowButton12, &QPushButton::clicked, this, &TForm1::showEstimateStatement);
     connect(AdvGlowButton_1, &QPushButton::clicked, this, [this] {
         changeEstimate([](const std::filesystem::path& f) { AddLastResultToEstimate(f); });

@@ -1,6 +1,7 @@
 // The main window's controls: where each one sits, its caption and its hint.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -213,15 +214,17 @@ void TForm1::createUi() {
     Memo1 = memo(estimate, "Memo1", {4, 28, 292, 214});
     AdvGlowButton7 =
         glow(estimate, "AdvGlowButton7", QStringLiteral("Распечатать"), {4, 248, 200, 34});
+    AdvGlowButton7->setToolTip(QStringLiteral("Распечатать "));
     Image8 = picture(estimate, "Image8", {262, 249, 32, 32}, QStringLiteral("Обнулить смету "));
 
     // Result.
     QWidget* result = page(Notebook1);
     Label28 = heading(result, "Label28", QStringLiteral("Итог"), 8, 4);
     Memo2 = memo(result, "Memo2", {4, 28, 292, 214});
-    AdvGlowButton2 =
-        glow(result, "AdvGlowButton2", QStringLiteral("Распечатать"), {4, 248, 200, 34});
+    // A picture button: the printer, no caption.
+    AdvGlowButton2 = glow(result, "AdvGlowButton2", QString(), {4, 248, 44, 34});
     AdvGlowButton2->setToolTip(QStringLiteral("Распечатать"));
+    AdvGlowButton2->setIconSize(QSize(32, 32));
     Image24 = picture(result, "Image24", {222, 249, 32, 32}, QStringLiteral("Вышла новая версия"));
     Image25 =
         picture(result, "Image25", {262, 249, 32, 32}, QStringLiteral("Стоимость материалов"));
@@ -310,6 +313,7 @@ void TForm1::loadHiddenPagePictures() {
     };
     for (const auto& entry : kPictures)
         entry.control->loadPicture(programFile(entry.file));
+    AdvGlowButton2->setIcon(QIcon(programFile(QStringLiteral("picture/print.png"))));
 }
 
 }  // namespace kvarvin

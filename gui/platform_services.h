@@ -4,7 +4,10 @@
 #include <QString>
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <utility>
+
+class QPrinter;
 
 namespace kvarvin {
 
@@ -25,6 +28,14 @@ class PlatformServices {
     virtual void click() = 0;
     // The local time written into reports.
     virtual std::time_t now() = 0;
+
+    // Printing: the report engine's dialogs.
+    // "Output Options" for `printer` (copies, collation, duplex, the printer or a file,
+    // printer setup) with a "Report Preview" whose pages `paint` draws. False when cancelled.
+    virtual bool choosePrintOutput(QPrinter& printer,
+                                   const std::function<void(QPrinter&)>& paint) = 0;
+    // "Report Status": shows the engine's progress text; an empty text closes it.
+    virtual void showPrintStatus(const QString& text) = 0;
 };
 
 // Runs a handler body; whatever it throws is shown in the error box instead of reaching the

@@ -1,15 +1,45 @@
 #include "gui/qt_platform_services.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace kvarvin {
 namespace {
 
 const QString kBoxTitle = QStringLiteral("Кварвин");
 
+// Pages as the report engine lays them out, in a window of their own; it only shows them,
+// so a report is never printed twice from the preview.
+void showPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint, QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Report Preview"));
+    dialog.resize(640, 800);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* pages = new QPrintPreviewWidget(&printer, &dialog);
+    QObject::connect(pages, &QPrintPreviewWidget::paintRequested, &dialog,
+                     [&paint](QPrinter* target) { paint(*target); });
+    pages->fitToWidth();
+    layout->addWidget(pages);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+
 }  // namespace
+
+QtPlatformServices::QtPlatformServices() = default;
+QtPlatformServices::~QtPlatformServices() = default;
 
 void QtPlatformServices::showInformation(const QString& text, QPoint topLeft) {
     QMessageBox box(QMessageBox::Information, kBoxTitle, text, QMessageBox::Ok);
@@ -28,6 +58,42 @@ void QtPlatformServices::openAddress(const QString& address) {
 
 void QtPlatformServices::click() {
     clickSound_.play();
+}
+
+bool QtPlatformServices::choosePrintOutput(QPrinter& printer,
+                                           const std::function<void(QPrinter&)>& paint) {
+    QPrintDialog dialog(&printer);
+    dialog.setWindowTitle(QStringLiteral("Output Options"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    // Qt's dialog offers copies, collation, duplex, the printer or a file and the printer's
+    // properties; the preview is added to its buttons.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        QPushButton* preview =
+            buttons->addButton(QStringLiteral("Preview"), QDialogButtonBox::ActionRole);
+        QObject::connect(preview, &QPushButton::clicked, &dialog,
+                         [&] { showPreview(printer, paint, &dialog); });
+    }
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPlatformServices::showPrintStatus(const QString& text) {
+    if (text.isEmpty()) {
+        printStatus_.reset();
+        return;
+    }
+    if (!printStatus_) {
+        printStatus_ = std::make_unique<QProgressDialog>();
+        printStatus_->setWindowTitle(QStringLiteral("Report Status"));
+        printStatus_->setCancelButton(nullptr);
+        printStatus_->setRange(0, 0);
+        printStatus_->setMinimumDuration(0);
+        printStatus_->setMinimumWidth(280);
+    }
+    printStatus_->setLabelText(text);
+    printStatus_->show();
+    // The engine works on this thread: let the box paint before the next page.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace kvarvin

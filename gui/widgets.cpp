@@ -1,5 +1,6 @@
 #include "gui/widgets.h"
 
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -149,6 +150,13 @@ void GlowButton::paintEvent(QPaintEvent*) {
     p.setBrush(fill);
     p.setPen(QPen(underMouse() || hasFocus() ? QColor(0x2B, 0x4C, 0x9A) : bottom_.darker(135), 1));
     p.drawRoundedRect(r, 6, 6);
+    // A picture button shows its picture in the middle instead of a caption.
+    if (!icon().isNull()) {
+        const QSize size = iconSize();
+        const QRect place(rect().center() - QPoint(size.width() / 2, size.height() / 2), size);
+        icon().paint(&p, place, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        return;
+    }
     p.setPen(isEnabled() ? QColor(0x10, 0x20, 0x4A) : QColor(0x80, 0x88, 0x99));
     p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
 }

@@ -342,6 +342,19 @@ std::string calcOutput(CalcRequest r, const ProgramSettings& settings, const std
     return text;
 }
 
+std::vector<std::string> calcReport(CalcRequest request, const ProgramSettings& settings,
+                                    const std::string& timeText) {
+    request.showSlots = false;
+    const std::string text = calcOutput(std::move(request), settings, timeText);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::filesystem::path secondDrawingFile(const std::filesystem::path& file) {
     std::filesystem::path second = file;
     second.replace_filename(file.stem().string() + "-2" + file.extension().string());
@@ -353,7 +366,9 @@ std::string calcHelpText() {
         "Использование:\n"
         "  kvarvin-calc ceiling|room|wall|grid [ИМЯ=ЗНАЧЕНИЕ ...] [--settings ФАЙЛ] [--slots]\n"
         "               [--drawing ФАЙЛ]\n"
+        "               [--pdf ФАЙЛ [--layout ФАЙЛ]]\n"
         "  kvarvin-calc statement [--estimate ФАЙЛ] [--prices ФАЙЛ] [--settings ФАЙЛ]\n"
+        "               [--pdf ФАЙЛ [--layout ФАЙЛ]]\n"
         "  kvarvin-calc --help\n"
         "\n"
         "Считает материалы для работ с гипсокартоном так же, как кнопка «Итог» на вкладках\n"
@@ -392,6 +407,12 @@ std::string calcHelpText() {
         "                           .jpg (.jpeg). У room два чертежа: потолок и длинная\n"
         "                           стена в ФАЙЛ, короткая стена — в файл с «-2» перед\n"
         "                           расширением (plan.png и plan-2.png)\n"
+        "  --pdf ФАЙЛ               кроме вывода, записать отчёт (или смету) в PDF-файл так,\n"
+        "                           как его печатает кнопка «Распечатать» программы: по\n"
+        "                           макету projectk.rav, на стольких страницах, сколько\n"
+        "                           нужно; ячейки результата (--slots) в PDF не входят\n"
+        "  --layout ФАЙЛ            с --pdf: другой макет вместо projectk.rav программы\n"
+        "                           (формат описан в начале projectk.rav)\n"
         "  -h, --help               эта справка\n"
         "\n"
         "Вывод (UTF-8): строки отчёта, как их показывает программа, по одной в строке;\n"
@@ -405,21 +426,24 @@ std::string calcHelpText() {
         "  --estimate ФАЙЛ          файл сметы из 25 ячеек (rezsave.txt или Rez1ob.txt)\n"
         "  --prices ФАЙЛ            файл цен\n"
         "  --settings ФАЙЛ          файл настроек kvarvin.ini\n"
+        "  --pdf ФАЙЛ, --layout ФАЙЛ  смета в PDF, как выше\n"
         "\n"
         "Код выхода:\n"
         "  0  расчёт выполнен\n"
         "  2  ошибка: неизвестный расчёт, имя или параметр, значение не число, файл настроек,\n"
-        "     сметы или цен не прочитан или расчёт остановлен; сообщение выводится в stderr,\n"
-        "     а в stdout ничего; а также чертеж не построен (слишком большие или\n"
-        "     отрицательные размеры) или не записан — тогда отчёт уже выведен, а файла\n"
-        "     чертежа нет\n"
+        "     сметы, цен или макета не прочитан, PDF не записан или расчёт остановлен;\n"
+        "     сообщение выводится в stderr, а в stdout ничего, и PDF-файл не меняется;\n"
+        "     а также чертеж не построен (слишком большие или отрицательные размеры) или\n"
+        "     не записан — тогда отчёт уже выведен, а файла чертежа нет\n"
         "\n"
         "Примеры:\n"
         "  kvarvin-calc ceiling ceilingLength=3,5 ceilingWidth=2.8 profileSpacingChoice=0.6\n"
         "  kvarvin-calc wall wallHeight=3 wallLength=6 partition=1 --settings kvarvin.ini "
         "--slots\n"
         "  kvarvin-calc room roomLength=6 roomWidth=4.5 --drawing room.png\n"
-        "  kvarvin-calc statement --estimate rezsave.txt --settings kvarvin.ini\n";
+        "  kvarvin-calc statement --estimate rezsave.txt --settings kvarvin.ini\n"
+        "  kvarvin-calc room roomLength=6 roomWidth=4 --pdf комната.pdf\n"
+        "  kvarvin-calc statement --estimate rezsave.txt --pdf смета.pdf\n";
     return out;
 }
 

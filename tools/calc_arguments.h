@@ -40,6 +40,11 @@ CalcRequest parseCalcArguments(const std::vector<std::string>& args);
 // values typed on the command line. Throws Error when the file cannot be read.
 ProgramSettings calcSettings(const CalcRequest& request);
 
+// The report lines of the run, as the result page shows them. Throws CalculationStopped as
+// the calculators do.
+std::vector<std::string> calcReport(CalcRequest request, const ProgramSettings& settings,
+                                    const std::string& timeText);
+
 // Everything the run prints: the report lines and, when asked for, the result slots. With
 // `drawing` the state the drawing window would read after this calculation goes there too.
 // Throws CalculationStopped as the calculators do.

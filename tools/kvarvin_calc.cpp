@@ -1,6 +1,7 @@
 // kvarvin-calc: the four calculators of the program and its priced statement from the command
 // line, without windows.
 // Usage and output: kvarvin-calc --help.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -16,6 +17,7 @@
 #include "tools/calc_arguments.h"
 #include "tools/drawing_command.h"
 #include "tools/gui_context.h"
+#include "tools/pdf_output.h"
 #include "tools/statement_command.h"
 
 int main(int argc, char** argv) {
@@ -24,18 +26,28 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> drawingFile;
     DrawingJob drawing;
     try {
-        const std::vector<std::string> args(argv + 1, argv + argc);
+        std::vector<std::string> args(argv + 1, argv + argc);
+        const bool help = std::find(args.begin(), args.end(), "--help") != args.end() ||
+                          std::find(args.begin(), args.end(), "-h") != args.end();
+        const PdfRequest pdf = help ? PdfRequest{} : takePdfOptions(args);
+        const std::string time = reportTimeText(std::time(nullptr));
+        std::vector<std::string> printed;  // the lines the PDF shows
         if (!args.empty() && args[0] == "statement") {
-            output =
-                statementOutput({args.begin() + 1, args.end()}, reportTimeText(std::time(nullptr)));
+            printed = statementLines({args.begin() + 1, args.end()}, time);
+            for (const auto& line : printed)
+                output += line + "\n";
         } else if (CalcRequest request = parseCalcArguments(args); request.help) {
             output = calcHelpText();
         } else {
             const ProgramSettings settings = calcSettings(request);
             drawingFile = request.drawingFile;
-            output = calcOutput(std::move(request), settings, reportTimeText(std::time(nullptr)),
+            if (pdf.pdfFile)
+                printed = calcReport(request, settings, time);
+            output = calcOutput(std::move(request), settings, time,
                                 drawingFile ? &drawing : nullptr);
         }
+        if (pdf.pdfFile)
+            writeLinesPdf(pdf, printed);
     } catch (const std::exception& e) {
         // The whole output is built first, so a failure prints nothing on stdout.
         std::fprintf(stderr, "kvarvin-calc: %s\n", e.what());

@@ -25,6 +25,9 @@
 
 #include "tools/pictures_drawing.h"
 
+// Drawn in tools/pictures_*.cpp.
+void printerIcon(QPainter& p);
+
 namespace {
 
 // Shared palette: light blue window background, navy and blue for the frame, warm accents.
@@ -770,6 +773,7 @@ const Picture kPictures[] = {
     {"okno.bmp", 320, 320, drawingOpening},
     {"okno-kark.bmp", 320, 600, drawingOpeningFraming},
     {"arrow.bmp", 25, 15, drawingOffcutArrow},
+    {"print.png", 32, 32, printerIcon},
 };
 
 // The application icon, in the sizes the desktop's icon theme asks for.

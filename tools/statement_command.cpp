@@ -12,7 +12,8 @@
 
 namespace kvarvin {
 
-std::string statementOutput(const std::vector<std::string>& options, const std::string& dateTime) {
+std::vector<std::string> statementLines(const std::vector<std::string>& options,
+                                        const std::string& dateTime) {
     std::filesystem::path estimateFile = kSavedEstimateFileName;
     std::filesystem::path pricesFile = kPriceListFileName;
     std::optional<std::filesystem::path> settingsFile;
@@ -40,8 +41,12 @@ std::string statementOutput(const std::vector<std::string>& options, const std::
     CurrencyPrices prices{};
     for (std::size_t k = 1; k < prices.size(); ++k)
         prices[k] = priceIn(list[k], settings.useFirstCurrency);
+    return BuildEstimateStatement(estimate, &prices, settings, dateTime);
+}
+
+std::string statementOutput(const std::vector<std::string>& options, const std::string& dateTime) {
     std::string text;
-    for (const auto& line : BuildEstimateStatement(estimate, &prices, settings, dateTime))
+    for (const auto& line : statementLines(options, dateTime))
         text += line + "\n";
     return text;
 }

@@ -10,4 +10,8 @@ namespace kvarvin {
 // for an unknown option or a file that cannot be read.
 std::string statementOutput(const std::vector<std::string>& options, const std::string& dateTime);
 
+// The same statement, one string a line.
+std::vector<std::string> statementLines(const std::vector<std::string>& options,
+                                        const std::string& dateTime);
+
 }  // namespace kvarvin

@@ -48,4 +48,7 @@ done
 [ -s "$user/kvarvin.ini" ] || fail "settings not saved in the user's folder"
 [ "$(cd "$prefix" && find . -printf '%p %s %T@\n' | sort | md5sum)" = "$before" ] ||
     fail "the installed tree changed"
+# The installed kvarvin-calc lays a PDF out with the shipped report layout.
+"$prefix/bin/kvarvin-calc" ceiling --pdf "$dir/report.pdf" >/dev/null 2>"$dir/calc.err" &&
+    [ -s "$dir/report.pdf" ] || fail "installed kvarvin-calc --pdf: $(cat "$dir/calc.err")"
 echo "1 passed, 0 failed"

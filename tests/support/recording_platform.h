@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <vector>
 
 #include "core/error.h"
@@ -38,6 +40,39 @@ class RecordingPlatform : public PlatformServices {
     int clicks = 0;
     bool soundMissing = false;
     std::time_t clock = 1679051109;  // 17.03.2023 11:05:09 UTC
+
+    // Printing. The print dialog is answered with `printAnswer`; the printer it was offered
+    // and the status texts are kept.
+    enum class PrintAnswer { ToFile, Cancel, NoPrinter };
+    bool choosePrintOutput(QPrinter& printer, const std::function<void(QPrinter&)>&) override {
+        printDialogs.push_back({printer.docName(), printer.outputFileName(), printer.printerName(),
+                                printer.pageLayout()});
+        switch (printAnswer) {
+            case PrintAnswer::Cancel:
+                return false;
+            case PrintAnswer::NoPrinter:
+                printer.setOutputFormat(QPrinter::NativeFormat);
+                printer.setPrinterName(QStringLiteral("kvarvin-test-no-such-printer"));
+                return true;
+            case PrintAnswer::ToFile:
+                break;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(printFile.string()));
+        return true;
+    }
+    void showPrintStatus(const QString& text) override { printStatuses << text; }
+
+    struct OfferedPrinter {
+        QString jobName;
+        QString fileName;
+        QString printerName;
+        QPageLayout page;
+    };
+    PrintAnswer printAnswer = PrintAnswer::ToFile;
+    std::filesystem::path printFile;  // where "ToFile" writes the PDF
+    std::vector<OfferedPrinter> printDialogs;
+    QStringList printStatuses;
 };
 
 }  // namespace kvarvin

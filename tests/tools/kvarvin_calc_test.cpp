@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "estimate/price_list_file.h"
 #include "estimate/slot_file.h"
 #include "estimate/statement.h"
+#include "support/pdf_text.h"
 #include "support/test_folder.h"
 
 namespace kvarvin {
@@ -477,6 +479,90 @@ TEST(KvarvinCalcStatement, PrintsTheStatementOfASlotFile) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
     fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace kvarvin
+
+namespace kvarvin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines as they read on paper: blank ones leave nothing.
+std::vector<std::string> paperLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& line : lines) {
+        if (!simplified(line).empty())
+            out.push_back(simplified(line));
+    }
+    return out;
+}
+
+class KvarvinCalcPdf : public ::testing::Test {
+  protected:
+    TestFolder testFolder_{"kvarvin-calc-pdf-"};
+    const fs::path folder_ = testFolder_.path();
+    const fs::path pdf_ = folder_ / "отчёт.pdf";
+};
+
+TEST_F(KvarvinCalcPdf, EveryKindWritesItsReportLinesToThePdf) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"ceiling", "ceilingLength=5", "ceilingWidth=4", "--slots"},
+        {"room", "roomLength=6", "roomWidth=4"},
+        {"wall", "wallHeight=3", "wallLength=6", "partition=1"},
+        {"grid", "gridLength=5", "gridWidth=4"},
+    };
+    for (auto args : runs) {
+        SCOPED_TRACE(args[0]);
+        fs::remove(pdf_);
+        args.insert(args.end(), {"--pdf", pdf_.string()});
+        const CalcRun run = runCalc(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto pages = readPdf(pdf_);
+        ASSERT_EQ(pages.size(), 1u);
+        // The report as printed on stdout, without the slots.
+        EXPECT_EQ(pages[0].lines, paperLines(parsePrinted(run.out).report));
+    }
+}
+
+TEST_F(KvarvinCalcPdf, StatementOfAllTwentyFiveSlots) {
+    SlotValues estimate{};
+    for (int k = 1; k <= kSlotCount; ++k)
+        estimate[k] = k * 1.5;
+    writeSlotFile(folder_ / "rezsave.txt", estimate);
+    const CalcRun run =
+        runCalc({"statement", "--estimate", (folder_ / "rezsave.txt").string(), "--prices",
+                 KVARVIN_ASSETS "/strmat kvarvin ri-zede", "--pdf", pdf_.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = splitLines(run.out);
+    ASSERT_GT(lines.size(), 50u);
+    EXPECT_EQ(pdfLines(readPdf(pdf_)), paperLines(lines));
+}
+
+TEST_F(KvarvinCalcPdf, LayoutAndFileFailuresPrintNothingAndLeaveNoPdf) {
+    const fs::path broken = folder_ / "broken.rav";
+    std::ofstream(broken) << "page A4 portrait\nmargins 10 10 10 10\nfont 10 Sans\ntext\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } refused[] = {
+        {{"ceiling", "--pdf", pdf_.string(), "--layout", (folder_ / "none.rav").string()},
+         "Макет отчета «" + (folder_ / "none.rav").string() + "»: файл не найден"},
+        {{"room", "--pdf", pdf_.string(), "--layout", broken.string()},
+         "Макет отчета «" + broken.string() + "», строка 4: ожидается «text ПАРАМЕТР»"},
+        {{"grid", "--pdf"}, "после --pdf нужно имя файла"},
+        {{"grid", "--layout", broken.string()}, "--layout нужен только вместе с --pdf"},
+        {{"wall", "--pdf", (folder_ / "нет" / "r.pdf").string()}, "Не удалось создать файл"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        const CalcRun run = runCalc(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(pdf_));
+    }
 }
 
 }  // namespace
