@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     std::string output;
     std::optional<std::filesystem::path> drawingFile;
     DrawingJob drawing;
+    std::vector<std::string> notes;
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         if (!args.empty() && args[0] == "statement") {
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
         } else if (CalcRequest request = parseCalcArguments(args); request.help) {
             output = calcHelpText();
         } else {
-            const ProgramSettings settings = calcSettings(request);
+            const ProgramSettings settings = calcSettings(request, notes);
             drawingFile = request.drawingFile;
             output = calcOutput(std::move(request), settings, reportTimeText(std::time(nullptr)),
                                 drawingFile ? &drawing : nullptr);
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kvarvin-calc: %s\n", e.what());
         return 2;
     }
+    for (const auto& note : notes)
+        std::fprintf(stderr, "kvarvin-calc: %s\n", note.c_str());
     if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
         std::fflush(stdout) != 0) {
         std::fprintf(stderr, "kvarvin-calc: не удалось вывести результат\n");
