@@ -58,7 +58,7 @@ struct Box {
     const char* name;
     const char* caption;
     const char* hint;
-    QRect place;  // in the dialog, or in its group for the boxes inside one
+    QPoint at;  // in the dialog, or in its group for the boxes inside one
 };
 
 const Box kBoxes[] = {
@@ -66,35 +66,35 @@ const Box kBoxes[] = {
      "CheckBox1",
      "Округлять листы в смете",
      "При составлении сметы округлять количество листов",
-     {10, 88, 220, 18}},
-    {&TForm6::CheckBox9, "CheckBox9", "Показывать обрезки", "", {10, 226, 220, 18}},
+     {10, 88}},
+    {&TForm6::CheckBox9, "CheckBox9", "Показывать обрезки", "", {10, 226}},
 };
 
 // The theme boxes, theme 1 to 5, inside their frame.
 const Box kThemeBoxes[] = {
-    {&TForm6::CheckBox2, "CheckBox2", "Клён", "", {10, 18, 95, 18}},
-    {&TForm6::CheckBox3, "CheckBox3", "Стандарт", "", {10, 38, 95, 18}},
-    {&TForm6::CheckBox4, "CheckBox4", "Канада", "", {10, 58, 95, 18}},
-    {&TForm6::CheckBox5, "CheckBox5", "Лайм", "", {110, 18, 95, 18}},
-    {&TForm6::CheckBox6, "CheckBox6", "Футбол", "", {110, 38, 95, 18}},
+    {&TForm6::CheckBox2, "CheckBox2", "Клён", "", {10, 18}},
+    {&TForm6::CheckBox3, "CheckBox3", "Стандарт", "", {10, 38}},
+    {&TForm6::CheckBox4, "CheckBox4", "Канада", "", {10, 58}},
+    {&TForm6::CheckBox5, "CheckBox5", "Лайм", "", {110, 18}},
+    {&TForm6::CheckBox6, "CheckBox6", "Футбол", "", {110, 38}},
 };
 
 const Box kDrawingBoxes[] = {
-    {&TForm6::CheckBox7, "CheckBox7", "®", "Рекламные блоки", {10, 20, 50, 18}},
-    {&TForm6::CheckBox8, "CheckBox8", "Кнопки", "Кнопки на чертеже", {70, 20, 100, 18}},
+    {&TForm6::CheckBox7, "CheckBox7", "®", "Рекламные блоки", {10, 20}},
+    {&TForm6::CheckBox8, "CheckBox8", "Кнопки", "Кнопки на чертеже", {70, 20}},
 };
 
 struct Radio {
     QRadioButton* TForm6::*member;
     const char* name;
     const char* caption;
-    QRect place;
+    QPoint at;
 };
 
 const Radio kProfileLengths[] = {
-    {&TForm6::RadioButton1, "RadioButton1", "3 и 4 метра", {10, 136, 220, 18}},
-    {&TForm6::RadioButton2, "RadioButton2", "только 3 метра", {10, 156, 220, 18}},
-    {&TForm6::RadioButton3, "RadioButton3", "только 4 метра", {10, 176, 220, 18}},
+    {&TForm6::RadioButton1, "RadioButton1", "3 и 4 метра", {10, 136}},
+    {&TForm6::RadioButton2, "RadioButton2", "только 3 метра", {10, 156}},
+    {&TForm6::RadioButton3, "RadioButton3", "только 4 метра", {10, 176}},
 };
 
 QGroupBox* frame(QWidget* parent, const char* name, const QString& title, QRect place) {
@@ -123,7 +123,8 @@ void TForm6::createUi() {
     const auto addBoxes = [this](QWidget* parent, const auto& boxes) {
         for (const Box& b : boxes) {
             auto* box = named(new QCheckBox(QString::fromUtf8(b.caption), parent), b.name);
-            box->setGeometry(b.place);
+            box->move(b.at);
+            box->adjustSize();  // a click beside the caption does not tick the box
             box->setToolTip(QString::fromUtf8(b.hint));
             this->*b.member = box;
         }
@@ -134,7 +135,8 @@ void TForm6::createUi() {
 
     for (const Radio& r : kProfileLengths) {
         auto* radio = named(new QRadioButton(QString::fromUtf8(r.caption), this), r.name);
-        radio->setGeometry(r.place);
+        radio->move(r.at);
+        radio->adjustSize();
         this->*r.member = radio;
     }
     RadioButton1->setChecked(true);

@@ -12,8 +12,8 @@
 namespace kvarvin::dialog_parts {
 namespace {
 
-// The window colour 14872574 (0x00BBGGRR) the strips fade into.
-const QColor kDialogBackground(0xFE, 0xF0, 0xE2);
+// The window colour the strips fade into.
+const QColor kDialogBackground = colorFromBgr(14872574);
 
 QPixmap gradientStrip(QSize size, const QColor& from, const QColor& to) {
     QPixmap strip(size);
