@@ -380,8 +380,8 @@ std::string calcHelpText() {
     describeFields(out, kSettingFields, ProgramSettings{});
     out +=
         "\nОкно и дверь стены (wall), дробные числа; начальные — из файла --settings или те,\n"
-        "что ниже. Как и в программе, размер больше 6 м берётся за 6 м, о чём пишется\n"
-        "замечание в stderr:\n";
+        "что ниже. Как и в программе, ширина и высота больше 6 м, высота подоконника и\n"
+        "низа двери больше 10 м берутся по пределу, о чём пишется замечание в stderr:\n";
     describeFields(out, kOpeningFields, ProgramSettings{}.openings);
     out +=
         "\nВарианты расчёта (1 — да, 0 — нет; начальное 0):\n"
