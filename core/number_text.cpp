@@ -145,6 +145,27 @@ std::optional<std::int32_t> parseIntegerText(std::string_view text) {
     return static_cast<std::int32_t>(signedValue);
 }
 
+std::int32_t parseIntegerFieldText(std::string_view text) {
+    std::string converted(text);
+    for (char& c : converted) {
+        if (c == '.')
+            c = ',';
+    }
+    // Only decimal digits after the blanks and the sign; the hexadecimal forms the settings
+    // file takes for colours are not a length.
+    const std::size_t start = converted.find_first_not_of(' ');
+    std::size_t digits = start == std::string::npos ? converted.size() : start;
+    if (digits < converted.size() && (converted[digits] == '+' || converted[digits] == '-'))
+        ++digits;
+    const bool decimal = digits < converted.size() &&
+                         converted.find_first_not_of("0123456789", digits) == std::string::npos;
+    if (decimal) {
+        if (const auto value = parseIntegerText(converted))
+            return *value;
+    }
+    throw Error("'" + converted + "' is not a valid integer value");
+}
+
 namespace {
 
 // Sizes are typed with at most three decimals: their shortest text is found by trying one,

@@ -21,6 +21,12 @@ double parseMeasurementText(std::string_view text);
 // sign, decimal digits or "$"/"0x" hexadecimal, within 32 bits.
 std::optional<std::int32_t> parseIntegerText(std::string_view text);
 
+// The settings fields' whole-number rule: every "." becomes ",", then the text must be decimal
+// digits, with optional leading blanks and sign, within 32 bits (so "2.5", "2,5", "1e3" and
+// "$10" are refused). Throws Error("'<converted text>' is not a valid integer value").
+// The caller treats an empty text as 0 before calling.
+std::int32_t parseIntegerFieldText(std::string_view text);
+
 // The shortest text that reads back to the same double, with `separator` as decimal mark
 // (2.1 -> "2,1", 10 -> "10", 0.02 -> "0,02").
 std::string formatShortest(double value, char separator = ',');

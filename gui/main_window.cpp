@@ -14,11 +14,13 @@
 #include <QUrl>
 
 #include "calc/measurement_inputs.h"
+#include "core/error.h"
 #include "core/settings_file.h"
 #include "estimate/slot_file.h"
 #include "gui/main_window_texts.h"
 #include "gui/platform_services.h"
 #include "gui/secondary_window.h"
+#include "gui/tab_themes.h"
 #include "gui/widgets.h"
 #include "gui/window_places.h"
 
@@ -26,10 +28,6 @@ namespace kvarvin {
 namespace {
 
 namespace texts = main_window_texts;
-
-// Icon files of the tab themes 1 to 5.
-const char* const kThemeIcons[] = {"picture/1K.ico", "picture/1M.ico", "picture/1C.ico",
-                                   "picture/1L.ico", "picture/1F.ico"};
 
 }  // namespace
 
@@ -110,14 +108,15 @@ void TForm1::applySettingsToControls() {
 
 void TForm1::applyTheme() {
     const int theme = state_.settings.theme;
-    if (theme >= 1 && theme <= 5) {
-        QPixmap icon;
-        if (icon.load(programFile(QString::fromLatin1(kThemeIcons[theme - 1])))) {
-            AdvOfficeTabSet->setTabPicture(1, icon);
+    if (theme >= 1 && theme <= kThemeCount) {
+        try {
+            showThemeIcon(*AdvOfficeTabSet, state_.shippedFolder, theme);
+            return;
+        } catch (const Error&) {
+            // Without its icon the tabs keep their designed pictures; the theme stays chosen.
         }
     }
-    for (int tab = 2; tab <= 4; ++tab)
-        AdvOfficeTabSet->setTabPicture(tab, AdvOfficeTabSet->tabPicture(1));
+    copyFirstTabPicture(*AdvOfficeTabSet);
 }
 
 void TForm1::setStartingMeasurements() {

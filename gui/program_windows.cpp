@@ -14,9 +14,10 @@ ProgramWindows::ProgramWindows(const ProgramFolders& folders, PlatformServices& 
           platform, [this] { form1_->addLastResultUpToSlot21(); },
           [this] { return form1_->AdvOfficeTabSet->currentIndex(); })),
       form4_(std::make_unique<TForm4>(platform)),
-      form6_(std::make_unique<TForm6>(platform)),
-      form7_(std::make_unique<TForm7>(platform)),
-      form8_(std::make_unique<TForm8>(platform)),
+      form6_(std::make_unique<TForm6>(form1_->state().settings, *form1_->AdvOfficeTabSet,
+                                      folders.shipped, platform)),
+      form7_(std::make_unique<TForm7>(form1_->state().settings, platform)),
+      form8_(std::make_unique<TForm8>(form1_->state().settings, platform)),
       form9_(std::make_unique<TForm9>(form1_->state().irregularShape, folders.shipped, platform)) {
     form1_->attachWindows(
         {form2_.get(), form6_.get(), form7_.get(), form8_.get(), form9_.get(), form3_.get()});
@@ -38,8 +39,9 @@ void installFontSubstitutes() {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // The settings dialogs' headings are laid out for a face as narrow as this one.
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(
         QStringLiteral("Times New Roman"),
         {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});

@@ -18,7 +18,7 @@ SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& title
     setFixedSize(clientSize);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFE, 0xF0, 0xE2));  // 14872574 as 0x00BBGGRR
+    pal.setColor(QPalette::Window, colorFromBgr(14872574));
     setPalette(pal);
 
     auto* titleRow = new QLabel(title, this);

@@ -12,6 +12,7 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/number_text.h"
+#include "core/opening_limits.h"
 #include "core/settings_file.h"
 #include "drawing/working_drawing.h"
 
@@ -106,19 +107,10 @@ constexpr Command kCommands[] = {
 
 constexpr const char* kHelpHint = " (справка: kvarvin-calc --help)";
 
-// The settings fields' rule: "." becomes ",", so a fraction is refused like any other
-// text that is not a whole number.
+// The settings fields' rule: an empty text is 0, a fraction is refused like any other text
+// that is not a whole number.
 std::int32_t readSettingField(std::string_view text) {
-    if (text.empty())
-        return 0;
-    std::string converted(text);
-    for (char& c : converted) {
-        if (c == '.')
-            c = ',';
-    }
-    if (const auto value = parseIntegerText(converted))
-        return *value;
-    throw Error("''" + converted + "'' is not a valid integer value");
+    return text.empty() ? 0 : parseIntegerFieldText(text);
 }
 
 bool readOption(std::string_view name, std::string_view value) {
@@ -272,11 +264,22 @@ CalcRequest parseCalcArguments(const std::vector<std::string>& args) {
     return r;
 }
 
-ProgramSettings calcSettings(const CalcRequest& request) {
+ProgramSettings calcSettings(const CalcRequest& request, std::vector<std::string>& notes) {
     ProgramSettings settings =
         request.settingsFile ? loadSettingsFile(*request.settingsFile) : ProgramSettings{};
     for (const auto& apply : request.settingOverrides)
         apply(settings);
+    // The program takes no window or door larger than its limit, from a field or from the
+    // settings file; neither does the calculation here.
+    for (const auto& limit : kOpeningLimits) {
+        double& size = settings.openings.*limit.field;
+        if (size > limit.limit) {
+            notes.push_back(std::string(limit.name) + "=" + formatShortest(size, '.') + ": " +
+                            limit.firstText + " " + limit.secondText + ", взято " +
+                            limit.limitText);
+            size = limit.limit;
+        }
+    }
     return settings;
 }
 
@@ -390,7 +393,10 @@ std::string calcHelpText() {
         "\nНастройки расчётов — целые числа, пустое значение — 0; начальные берутся из файла\n"
         "--settings, а без него — те, что ниже:\n";
     describeFields(out, kSettingFields, ProgramSettings{});
-    out += "\nОкно и дверь стены (wall), дробные числа; начальные — из файла --settings или:\n";
+    out +=
+        "\nОкно и дверь стены (wall), дробные числа; начальные — из файла --settings или те,\n"
+        "что ниже. Как и в программе, ширина и высота больше 6 м, высота подоконника и\n"
+        "низа двери больше 10 м берутся по пределу, о чём пишется замечание в stderr:\n";
     describeFields(out, kOpeningFields, ProgramSettings{}.openings);
     out +=
         "\nВарианты расчёта (1 — да, 0 — нет; начальное 0):\n"

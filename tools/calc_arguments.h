@@ -37,8 +37,9 @@ struct CalcRequest {
 CalcRequest parseCalcArguments(const std::vector<std::string>& args);
 
 // The settings of the run: the file named by --settings or the designed defaults, then the
-// values typed on the command line. Throws Error when the file cannot be read.
-ProgramSettings calcSettings(const CalcRequest& request);
+// values typed on the command line; a window or door size above its limit is taken at the
+// limit, with a note for the user in `notes`. Throws Error when the file cannot be read.
+ProgramSettings calcSettings(const CalcRequest& request, std::vector<std::string>& notes);
 
 // The report lines of the run, as the result page shows them. Throws CalculationStopped as
 // the calculators do.

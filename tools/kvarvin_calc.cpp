@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     std::string output;
     std::optional<std::filesystem::path> drawingFile;
     DrawingJob drawing;
+    std::vector<std::string> notes;
     try {
         std::vector<std::string> args(argv + 1, argv + argc);
         const bool help = std::find(args.begin(), args.end(), "--help") != args.end() ||
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
         } else if (CalcRequest request = parseCalcArguments(args); request.help) {
             output = calcHelpText();
         } else {
-            const ProgramSettings settings = calcSettings(request);
+            const ProgramSettings settings = calcSettings(request, notes);
             drawingFile = request.drawingFile;
             if (pdf.pdfFile)
                 printed = calcReport(request, settings, time);
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kvarvin-calc: %s\n", e.what());
         return 2;
     }
+    for (const auto& note : notes)
+        std::fprintf(stderr, "kvarvin-calc: %s\n", note.c_str());
     if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
         std::fflush(stdout) != 0) {
         std::fprintf(stderr, "kvarvin-calc: не удалось вывести результат\n");

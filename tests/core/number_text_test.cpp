@@ -87,6 +87,36 @@ TEST(IntegerText, ReadsDecimalAndHexWithin32Bits) {
     }
 }
 
+TEST(IntegerFieldText, TakesWholeDecimalNumbersOnlyAndNamesTheConvertedText) {
+    EXPECT_EQ(parseIntegerFieldText("300"), 300);
+    EXPECT_EQ(parseIntegerFieldText(" -5"), -5);
+    EXPECT_EQ(parseIntegerFieldText("+007"), 7);
+    const struct {
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {"2,5", "'2,5' is not a valid integer value"},
+        {"2.5", "'2,5' is not a valid integer value"},
+        {"abc", "'abc' is not a valid integer value"},
+        {"1e3", "'1e3' is not a valid integer value"},
+        {"$10", "'$10' is not a valid integer value"},
+        {"0x10", "'0x10' is not a valid integer value"},
+        {"-", "'-' is not a valid integer value"},
+        {" ", "' ' is not a valid integer value"},
+        {"12 ", "'12 ' is not a valid integer value"},
+        {"2147483648", "'2147483648' is not a valid integer value"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text);
+        try {
+            parseIntegerFieldText(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 TEST(ShortestText, WritesTheShortestTextThatReadsBack) {
     EXPECT_EQ(formatShortest(2.1), "2,1");
     EXPECT_EQ(formatShortest(10.0), "10");

@@ -252,6 +252,35 @@ TEST(KvarvinCalc, PrintsExactlyWhatTheCalculatorsReturn) {
     }
 }
 
+// The window and door come from the settings file as the program reads them at start,
+// a size above its limit taken at the limit; a typed size is limited the same way.
+TEST(KvarvinCalc, WallTakesTheWindowAndDoorOfTheSettingsFileWithinTheirLimits) {
+    const std::string file = KVARVIN_TEST_DATA "/settings_openings.ini";
+    ProgramSettings s;
+    s.openings.windowWidth = 6;
+    s.openings.windowHeight = 1.2;
+    s.openings.doorWidth = 0;
+    MeasurementInputs m = startupMeasurementInputs();
+    const CalculationOutput expected = CalculateWall(m, s, false, "01.01.2024 00:00:00").output;
+    std::vector<std::string> slots;
+    for (int k = 1; k <= 25; ++k)
+        slots.push_back(std::to_string(k) + " " + formatShortest(expected.resultSlots[k], '.'));
+
+    for (const auto& args : {std::vector<std::string>{"wall", "--settings", file, "--slots"},
+                             std::vector<std::string>{"wall", "windowWidth=7", "windowHeight=1,2",
+                                                      "doorWidth=0", "--slots"}}) {
+        SCOPED_TRACE(args[1]);
+        const CalcRun run = runCalc(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err,
+                  "kvarvin-calc: windowWidth=7: Длина окна a рассматривается до 6 метров, "
+                  "взято 6\n");
+        const Printed printed = parsePrinted(run.out);
+        EXPECT_EQ(withoutTimeLine(printed.report), withoutTimeLine(expected.reportLines.lines()));
+        EXPECT_EQ(printed.slots, slots);
+    }
+}
+
 TEST(KvarvinCalc, DecimalPointAndCommaGiveTheSameOutput) {
     const CalcRun point = runCalc({"ceiling", "ceilingLength=3.5", "--slots"});
     const CalcRun comma = runCalc({"ceiling", "ceilingLength=3,5", "--slots"});
@@ -268,7 +297,8 @@ TEST(KvarvinCalc, RefusedInputPrintsOnlyAMessageAndExitsWithTwo) {
     } cases[] = {
         {{"grid", "--slots", "gridWidth=4", "gridLength=3.5.1"},
          "'3,5,1' is not a valid floating point value"},
-        {{"wall", "sheetLengthCm=2.5"}, "''2,5'' is not a valid integer value"},
+        {{"wall", "sheetLengthCm=2.5"}, "'2,5' is not a valid integer value"},
+        {{"wall", "wallHangerStepCm=1e3"}, "'1e3' is not a valid integer value"},
         {{"ceiling", "roomLenght=5"}, "roomLenght"},
         {{"ceiling", "sheetLengthCm=0"}, kSheetLengthNotSet},
         {{"grid", "gridMainProfileLengthCm="}, kGridMainProfileNotSet},
