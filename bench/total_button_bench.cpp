@@ -20,6 +20,8 @@ class SilentPlatform : public kvarvin::PlatformServices {
     void openAddress(const QString&) override {}
     void click() override {}
     std::time_t now() override { return 1679051109; }
+    bool refreshContent(const std::filesystem::path&) override { return true; }
+    void fetchWebPanelPage(QObject*, std::function<void(const QString&)>) override {}
 };
 
 void BM_CeilingTotalButton(benchmark::State& state) {

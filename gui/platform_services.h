@@ -4,7 +4,11 @@
 #include <QString>
 #include <ctime>
 #include <exception>
+#include <filesystem>
+#include <functional>
 #include <utility>
+
+class QObject;
 
 namespace kvarvin {
 
@@ -25,6 +29,15 @@ class PlatformServices {
     virtual void click() = 0;
     // The local time written into reports.
     virtual std::time_t now() = 0;
+
+    // Content from the maker's server.
+    // Refreshes the drawing window's content files in the program folder, waiting a bounded
+    // time; false when a file could not be fetched (the files fetched before it stay new).
+    virtual bool refreshContent(const std::filesystem::path& folder) = 0;
+    // Fetches the web panel's page without waiting: `shown` gets its HTML, or a local notice
+    // when it cannot be fetched, later; nothing comes once `receiver` is gone.
+    virtual void fetchWebPanelPage(QObject* receiver,
+                                   std::function<void(const QString& html)> shown) = 0;
 };
 
 // Runs a handler body; whatever it throws is shown in the error box instead of reaching the

@@ -14,6 +14,11 @@ class QtPlatformServices : public PlatformServices {
     void click() override;
     std::time_t now() override { return std::time(nullptr); }
 
+    // Content from the maker's server, or from the one KVARVIN_CONTENT_URL names.
+    bool refreshContent(const std::filesystem::path& folder) override;
+    void fetchWebPanelPage(QObject* receiver,
+                           std::function<void(const QString& html)> shown) override;
+
   private:
     ClickSound clickSound_;
 };

@@ -32,12 +32,27 @@ class RecordingPlatform : public PlatformServices {
 
     std::time_t now() override { return clock; }
 
+    // Content from the maker's server: never fetched, answered as set below.
+    bool refreshContent(const std::filesystem::path& folder) override {
+        refreshedFolders.push_back(folder);
+        return contentRefreshSucceeds;
+    }
+    void fetchWebPanelPage(QObject*, std::function<void(const QString& html)> shown) override {
+        ++webPanelFetches;
+        shown(webPanelPage);
+    }
+
     std::vector<Information> informations;
     QStringList errors;
     QStringList addresses;
     int clicks = 0;
     bool soundMissing = false;
     std::time_t clock = 1679051109;  // 17.03.2023 11:05:09 UTC
+    // Content from the maker's server.
+    std::vector<std::filesystem::path> refreshedFolders;
+    bool contentRefreshSucceeds = true;
+    int webPanelFetches = 0;
+    QString webPanelPage = QStringLiteral("<p>web panel page</p>");
 };
 
 }  // namespace kvarvin
