@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth
     desktop-file-utils dpkg-dev
+    python3
 )
 
 missing=()
