@@ -286,7 +286,10 @@ TEST_F(MainWindowTest, PicturesOpenWindowsBesideTheMainWindowAndLinks) {
     QTest::mouseClick(w.Image21, Qt::LeftButton);
     QTest::mouseClick(w.Image21, Qt::LeftButton);
     QTest::mouseClick(w.Image15, Qt::LeftButton);
-    ASSERT_EQ(platform_.addresses.size(), 3);
+    QTest::mouseClick(w.Image28, Qt::LeftButton);
+    ASSERT_EQ(platform_.addresses.size(), 4);
+    EXPECT_TRUE(platform_.addresses[3].startsWith(QStringLiteral("https://t.me/")));
+    EXPECT_EQ(platform_.clicks, 10);  // every link sounds the click
     EXPECT_EQ(platform_.addresses[0], platform_.addresses[1]);
     EXPECT_TRUE(
         platform_.addresses[0].endsWith(QStringLiteral("/programma/programma-dlya-gipsokartona/")));
