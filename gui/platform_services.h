@@ -31,7 +31,7 @@ class PlatformServices {
     virtual std::time_t now() = 0;
 
     // Content from the maker's server.
-    // Refreshes the drawing window's content files in the program folder, waiting a bounded
+    // Refreshes the drawing window's content files in the data folder, waiting a bounded
     // time; false when a file could not be fetched (the files fetched before it stay new).
     virtual bool refreshContent(const std::filesystem::path& folder) = 0;
     // Fetches the web panel's page without waiting: `shown` gets its HTML, or a local notice

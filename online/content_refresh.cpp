@@ -34,10 +34,10 @@ bool refreshFile(QNetworkAccessManager& network, const QUrl& address, const QStr
 
 }  // namespace
 
-bool RefreshContent(const QUrl& serverFolder, const std::filesystem::path& programFolder,
+bool RefreshContent(const QUrl& serverFolder, const std::filesystem::path& dataFolder,
                     const RefreshLimits& limits) {
     const QDeadlineTimer deadline(limits.whole);
-    const QDir folder(QString::fromStdString((programFolder / kContentFolder).string()));
+    const QDir folder(QString::fromStdString((dataFolder / kContentFolderName).string()));
     if (!folder.mkpath(QStringLiteral(".")))
         return false;
 

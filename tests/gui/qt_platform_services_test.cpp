@@ -65,7 +65,7 @@ TEST(QtPlatformServicesTest, TheContentVariableNamesTheServerOrTurnsItOff) {
 
     qputenv(addresses::kContentAddressVariable, server.url("/mirror").toEncoded());
     EXPECT_TRUE(platform.refreshContent(folder.path()));
-    EXPECT_EQ(readFileBytes(folder.path() / kContentFolder / "6.bmp"), "6.bmp");
+    EXPECT_EQ(readFileBytes(folder.path() / kContentFolderName / "6.bmp"), "6.bmp");
     fetchPanel();
     EXPECT_EQ(panel, QStringLiteral("<p>panel</p>"));
     EXPECT_EQ(server.requests().size(), 9);

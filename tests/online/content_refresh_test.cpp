@@ -49,7 +49,7 @@ class ContentRefreshTest : public ::testing::Test {
     }
 
     TestFolder folder_{"kvarvin-refresh-"};
-    const fs::path content_ = folder_.path() / kContentFolder;
+    const fs::path content_ = folder_.path() / kContentFolderName;
     LocalHttpServer server_;
 };
 
