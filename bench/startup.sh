@@ -6,6 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/bench}
 runs=${2:-41}
+# This measures the program, not the network: the content refresh stays off unless asked for.
+export KVARVIN_CONTENT_URL=${KVARVIN_CONTENT_URL-}
 if [ ! -x "$build/bin/kvarvin_startup_probe" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVARVIN_TESTS=OFF -DKVARVIN_BENCH=ON
 fi

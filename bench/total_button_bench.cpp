@@ -24,6 +24,8 @@ class SilentPlatform : public kvarvin::PlatformServices {
         return false;
     }
     void showPrintStatus(const QString&) override {}
+    bool refreshContent(const std::filesystem::path&) override { return true; }
+    void fetchWebPanelPage(QObject*, std::function<void(const QString&)>) override {}
 };
 
 void BM_CeilingTotalButton(benchmark::State& state) {

@@ -23,6 +23,7 @@
 #include "gui/tab_themes.h"
 #include "gui/widgets.h"
 #include "gui/window_places.h"
+#include "online/addresses.h"
 
 namespace kvarvin {
 namespace {
@@ -71,8 +72,18 @@ void TForm1::FormCreate() {
     Memo1->setPlainText(texts::kEstimateStartText);
     // Without the working files no estimate can be kept; the user is told, the window opens.
     runHandler(platform_, [this] { CreateSlotFiles(state_.folder); });
+    refreshContent();
     if (!folderProblem_.empty())
         platform_.showError(QString::fromStdString(folderProblem_));
+}
+
+void TForm1::refreshContent() {
+    // A failed refresh is never shown: the drawing window goes on with the stored content.
+    try {
+        state_.contentRefreshFailed = !platform_.refreshContent(state_.folder);
+    } catch (const std::exception&) {
+        state_.contentRefreshFailed = true;
+    }
 }
 
 void TForm1::loadHiddenPages() {
@@ -258,10 +269,10 @@ void TForm1::connectControls() {
         });
     });
 
-    connect(Image21, &PictureLabel::clicked, this, [this] { openLink(texts::kHomePageAddress); });
-    connect(Image24, &PictureLabel::clicked, this, [this] { openLink(texts::kHomePageAddress); });
-    connect(Image28, &PictureLabel::clicked, this, [this] { openLink(texts::kChatAddress); });
-    connect(Image15, &PictureLabel::clicked, this, [this] { openLink(texts::kThanksPageAddress); });
+    connect(Image21, &PictureLabel::clicked, this, [this] { openLink(addresses::kHomePage); });
+    connect(Image24, &PictureLabel::clicked, this, [this] { openLink(addresses::kHomePage); });
+    connect(Image28, &PictureLabel::clicked, this, [this] { openLink(addresses::kChat); });
+    connect(Image15, &PictureLabel::clicked, this, [this] { openLink(addresses::kThanksPage); });
 
     const struct {
         PictureLabel* opener;

@@ -79,6 +79,7 @@ class TForm1 : public QWidget {
     void applySettingsToControls();
     void applyTheme();
     void setStartingMeasurements();
+    void refreshContent();
 
     void AdvOfficeTabSetChange(int index);
 

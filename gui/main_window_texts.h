@@ -54,11 +54,4 @@ inline const QString kEstimateStartText = QStringLiteral(
 inline const QString kGuideMissingPage =
     QStringLiteral("<p>Страница руководства не найдена:</p><p>%1</p>");
 
-// Pages of the maker's site and chat opened by the link pictures.
-inline const QString kHomePageAddress =
-    QStringLiteral("https://www.kvarvin.ru/programma/programma-dlya-gipsokartona/");
-inline const QString kThanksPageAddress =
-    QStringLiteral("https://www.kvarvin.ru/programma/poblagodarit-za-raschet-gipsokartona/");
-inline const QString kChatAddress = QStringLiteral("https://t.me/kvarvin_chat");
-
 }  // namespace kvarvin::main_window_texts

@@ -4,9 +4,11 @@
 #include <QString>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <utility>
 
+class QObject;
 class QPrinter;
 
 namespace kvarvin {
@@ -36,6 +38,14 @@ class PlatformServices {
                                    const std::function<void(QPrinter&)>& paint) = 0;
     // "Report Status": shows the engine's progress text; an empty text closes it.
     virtual void showPrintStatus(const QString& text) = 0;
+    // Content from the maker's server.
+    // Refreshes the drawing window's content files in the data folder, waiting a bounded
+    // time; false when a file could not be fetched (the files fetched before it stay new).
+    virtual bool refreshContent(const std::filesystem::path& folder) = 0;
+    // Fetches the web panel's page without waiting: `shown` gets its HTML, or a local notice
+    // when it cannot be fetched, later; nothing comes once `receiver` is gone.
+    virtual void fetchWebPanelPage(QObject* receiver,
+                                   std::function<void(const QString& html)> shown) = 0;
 };
 
 // Runs a handler body; whatever it throws is shown in the error box instead of reaching the

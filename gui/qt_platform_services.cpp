@@ -13,6 +13,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "online/addresses.h"
+#include "online/content_refresh.h"
+#include "online/page_fetch.h"
+
 namespace kvarvin {
 namespace {
 
@@ -53,7 +57,10 @@ void QtPlatformServices::showError(const QString& text) {
 }
 
 void QtPlatformServices::openAddress(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address));
+    // Addresses come from downloaded content too: nothing but a web page reaches the browser.
+    const QUrl url(address.trimmed());
+    if (addresses::isWebAddress(url))
+        QDesktopServices::openUrl(url);
 }
 
 void QtPlatformServices::click() {
@@ -94,6 +101,16 @@ void QtPlatformServices::showPrintStatus(const QString& text) {
     printStatus_->show();
     // The engine works on this thread: let the box paint before the next page.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool QtPlatformServices::refreshContent(const std::filesystem::path& folder) {
+    const std::optional<QUrl> server = addresses::contentServerFolder();
+    return server && RefreshContent(*server, folder);
+}
+
+void QtPlatformServices::fetchWebPanelPage(QObject* receiver,
+                                           std::function<void(const QString& html)> shown) {
+    FetchPage(addresses::webPanelPage(), receiver, std::move(shown));
 }
 
 }  // namespace kvarvin

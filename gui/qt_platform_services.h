@@ -23,6 +23,10 @@ class QtPlatformServices : public PlatformServices {
     // Printing: Qt's print dialog, a preview window and a progress box.
     bool choosePrintOutput(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
     void showPrintStatus(const QString& text) override;
+    // Content from the maker's server, or from the one KVARVIN_CONTENT_URL names.
+    bool refreshContent(const std::filesystem::path& folder) override;
+    void fetchWebPanelPage(QObject* receiver,
+                           std::function<void(const QString& html)> shown) override;
 
   private:
     ClickSound clickSound_;

@@ -11,6 +11,7 @@ packages=(
     xvfb xauth
     desktop-file-utils dpkg-dev
     poppler-utils
+    python3
 )
 
 missing=()

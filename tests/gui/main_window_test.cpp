@@ -120,6 +120,23 @@ TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues) {
     }
 }
 
+// The content refresh runs once per start, in the program folder; its failure is never shown
+// and only sets the flag that the drawing window reads.
+TEST_F(MainWindowTest, ContentRefreshFailureOnlySetsTheFlag) {
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds);
+        RecordingPlatform platform;
+        platform.contentRefreshSucceeds = succeeds;
+        TForm1 w(folder_, platform);
+        ASSERT_EQ(platform.refreshedFolders.size(), 1u);
+        EXPECT_EQ(platform.refreshedFolders[0], folder_);
+        EXPECT_EQ(w.state().contentRefreshFailed, !succeeds);
+        EXPECT_TRUE(platform.informations.empty());
+        EXPECT_TRUE(platform.errors.isEmpty());
+        EXPECT_EQ(file(kEstimateFileName), std::string(208, '\0'));
+    }
+}
+
 TEST_F(MainWindowTest, FieldsStoreWhatIsTypedAndKeepTheValueOnBadText) {
     TForm1& w = start();
     const struct {
@@ -269,7 +286,10 @@ TEST_F(MainWindowTest, PicturesOpenWindowsBesideTheMainWindowAndLinks) {
     QTest::mouseClick(w.Image21, Qt::LeftButton);
     QTest::mouseClick(w.Image21, Qt::LeftButton);
     QTest::mouseClick(w.Image15, Qt::LeftButton);
-    ASSERT_EQ(platform_.addresses.size(), 3);
+    QTest::mouseClick(w.Image28, Qt::LeftButton);
+    ASSERT_EQ(platform_.addresses.size(), 4);
+    EXPECT_TRUE(platform_.addresses[3].startsWith(QStringLiteral("https://t.me/")));
+    EXPECT_EQ(platform_.clicks, 10);  // every link sounds the click
     EXPECT_EQ(platform_.addresses[0], platform_.addresses[1]);
     EXPECT_TRUE(
         platform_.addresses[0].endsWith(QStringLiteral("/programma/programma-dlya-gipsokartona/")));

@@ -34,6 +34,16 @@ class RecordingPlatform : public PlatformServices {
 
     std::time_t now() override { return clock; }
 
+    // Content from the maker's server: never fetched, answered as set below.
+    bool refreshContent(const std::filesystem::path& folder) override {
+        refreshedFolders.push_back(folder);
+        return contentRefreshSucceeds;
+    }
+    void fetchWebPanelPage(QObject*, std::function<void(const QString& html)> shown) override {
+        ++webPanelFetches;
+        shown(webPanelPage);
+    }
+
     std::vector<Information> informations;
     QStringList errors;
     QStringList addresses;
@@ -73,6 +83,11 @@ class RecordingPlatform : public PlatformServices {
     std::filesystem::path printFile;  // where "ToFile" writes the PDF
     std::vector<OfferedPrinter> printDialogs;
     QStringList printStatuses;
+    // Content from the maker's server.
+    std::vector<std::filesystem::path> refreshedFolders;
+    bool contentRefreshSucceeds = true;
+    int webPanelFetches = 0;
+    QString webPanelPage = QStringLiteral("<p>web panel page</p>");
 };
 
 }  // namespace kvarvin
