@@ -10,11 +10,23 @@ namespace kvarvin {
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
+// What a temporary file of replaceFileAtomically carries between the name of the file it
+// replaces and six random letters: "kvarvin.ini.kvarvin-tmp-a1B2c3".
+inline constexpr std::string_view kTemporaryFileMark = ".kvarvin-tmp-";
+
 // Replaces the file so that a reader sees either the old or the new content, never a mix:
 // the bytes go to a temporary file beside it, are flushed to disk, and then renamed over it.
-// Throws Error with `what` (the user's name for the file) when any step fails; the old file
-// is then untouched.
+// The replaced file keeps its permission bits; a symbolic link stays a link and the file it
+// points to is replaced. A file that is not writable is refused, and so is anything that is
+// not a regular file. When the folder cannot take the temporary file but the file itself is
+// writable, the bytes are written into the file in place.
+// Throws Error naming `what` (the user's name for the file) when it cannot be written; the
+// old file is then untouched.
 void replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            const std::string& what);
+
+// Removes the temporary files that saves interrupted by a crash or a kill left in `folder`;
+// returns how many. Only names replaceFileAtomically makes are touched.
+int removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace kvarvin

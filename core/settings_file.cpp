@@ -106,21 +106,30 @@ constexpr std::array<OpeningLine, 8> kOpeningLines = {{
     {40, &OpeningSizes::doorOffset},
 }};
 
-// Lines end with CR LF; a bare LF is taken as a line end too. The last line needs no end.
-std::vector<std::string> splitLines(const std::string& bytes) {
+// The first `count` lines of a file and the bytes after them. Lines end with CR LF; a bare LF
+// is taken as a line end too. The last line needs no end. Only what the program reads is
+// split: the tail, however long, stays one piece as it stands in the file.
+struct SplitFile {
     std::vector<std::string> lines;
+    std::string_view tail;
+};
+
+SplitFile splitLines(std::string_view bytes, int count) {
+    SplitFile out;
     std::size_t start = 0;
-    while (start < bytes.size()) {
+    while (start < bytes.size() && static_cast<int>(out.lines.size()) < count) {
         std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
+        std::string line(bytes.substr(start, end - start));
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        lines.push_back(std::move(line));
+        out.lines.push_back(std::move(line));
         start = end + 1;
     }
-    return lines;
+    if (start < bytes.size())
+        out.tail = bytes.substr(start);
+    return out;
 }
 
 std::string lowercaseAscii(std::string_view text) {
@@ -223,6 +232,26 @@ ProgramSettings loadSettings(const std::filesystem::path& folder) {
     return bytes ? parseSettings(*bytes) : ProgramSettings{};
 }
 
+std::optional<std::string> settingsFileProblem(const std::filesystem::path& folder) {
+    const auto path = folder / kSettingsFileName;
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status))
+        return std::nullopt;
+    std::string why;
+    if (std::filesystem::is_directory(status)) {
+        why = "на его месте папка";
+    } else if (!std::filesystem::is_regular_file(status)) {
+        why = "это не обычный файл";
+    } else if (!readFileBytes(path)) {
+        why = "его нельзя прочитать";
+    } else {
+        return std::nullopt;
+    }
+    return "Файл настроек kvarvin.ini не используется: " + why +
+           ".\nПрограмма работает с начальными настройками и не сможет сохранить их при выходе.";
+}
+
 ProgramSettings loadSettingsFile(const std::filesystem::path& file) {
     const auto bytes = readFileBytes(file);
     if (!bytes)
@@ -232,8 +261,8 @@ ProgramSettings loadSettingsFile(const std::filesystem::path& file) {
 
 ProgramSettings parseSettings(const std::string& bytes) {
     ProgramSettings settings;
-    const auto lines = splitLines(bytes);
-    for (int i = 0; i < static_cast<int>(lines.size()) && i < kSettingsLineCount; ++i) {
+    const auto lines = splitLines(bytes, kSettingsLineCount).lines;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         applyLine(settings, i, lines[i]);
     }
     return settings;
@@ -241,9 +270,10 @@ ProgramSettings parseSettings(const std::string& bytes) {
 
 std::string settingsFileBytes(const std::optional<std::string>& existing,
                               const ProgramSettings& s) {
-    std::vector<std::string> lines;
+    SplitFile file;
     if (existing)
-        lines = splitLines(*existing);
+        file = splitLines(*existing, kSettingsLineCount);
+    std::vector<std::string>& lines = file.lines;
     for (auto i = lines.size(); i < kSettingsLineCount; ++i) {
         lines.push_back(utf8ToCp1251(kTemplateLines[i]));
     }
@@ -260,10 +290,12 @@ std::string settingsFileBytes(const std::optional<std::string>& existing,
     lines[46] = utf8ToCp1251(currencyNameFromText(s.currencyName2));
 
     std::string out;
+    out.reserve(file.tail.size() + 4096);
     for (const auto& line : lines) {
         out += line;
         out += "\r\n";
     }
+    out += file.tail;
     return out;
 }
 

@@ -19,6 +19,10 @@ inline constexpr int kSettingsLineCount = 53;
 // convert leaves the designed default of that value; this never fails.
 ProgramSettings loadSettings(const std::filesystem::path& folder);
 
+// Why kvarvin.ini in `folder` cannot be used although it is there (a folder, a pipe, a file
+// that cannot be read), or nothing. A missing file is no problem: it is written at exit.
+std::optional<std::string> settingsFileProblem(const std::filesystem::path& folder);
+
 // The settings of a settings file named in full; unlike loadSettings a file that cannot be
 // read is an Error, for the command line, where the user named it.
 ProgramSettings loadSettingsFile(const std::filesystem::path& file);

@@ -15,8 +15,10 @@
 
 #include "calc/measurement_inputs.h"
 #include "core/error.h"
+#include "core/file_io.h"
 #include "core/settings_file.h"
 #include "estimate/slot_file.h"
+#include "gui/file_names.h"
 #include "gui/main_window_texts.h"
 #include "gui/platform_services.h"
 #include "gui/secondary_window.h"
@@ -48,7 +50,7 @@ TForm1::~TForm1() {
 }
 
 QString TForm1::programFile(const QString& name) const {
-    return QString::fromStdString((state_.shippedFolder / name.toStdString()).string());
+    return qtFilePath(state_.shippedFolder / name.toStdString());
 }
 
 void TForm1::FormCreate() {
@@ -59,7 +61,14 @@ void TForm1::FormCreate() {
 
     Memo4->setPlainText(texts::kContactLines.join(QLatin1Char('\n')));
 
+    // Only one program runs here, so every temporary file of a save is a leftover of a run
+    // that was killed while saving.
+    removeStaleTemporaryFiles(state_.folder);
     state_.settings = loadSettings(state_.folder);
+    if (const auto problem = settingsFileProblem(state_.folder)) {
+        platform_.showInformation(QString::fromStdString(*problem),
+                                  pos() + window_places::kCalculationMessage);
+    }
     applySettingsToControls();
     loadPictures();
     applyTheme();
@@ -167,12 +176,21 @@ void TForm1::FormDestroy() {
         try {
             saveSettings(state_.folder, state_.settings);
         } catch (const std::exception& e) {
-            platform_.showInformation(
-                QStringLiteral("Настройки не сохранены.\n") + QString::fromUtf8(e.what()),
-                pos() + window_places::kCalculationMessage);
+            const QString text =
+                QStringLiteral("Настройки не сохранены.\n") + QString::fromUtf8(e.what());
+            if (terminating_) {
+                platform_.writeStandardError(text);
+            } else {
+                platform_.showInformation(text, pos() + window_places::kCalculationMessage);
+            }
         }
     });
     deleteWorkingFiles(state_.folder);
+}
+
+void TForm1::closeForTermination() {
+    terminating_ = true;
+    close();
 }
 
 void TForm1::connectControls() {

@@ -54,6 +54,9 @@ class TForm1 : public QWidget {
 
     // Shutdown: saves the settings and removes the working files; runs once.
     void FormDestroy();
+    // Closes the window for a termination request (logout, kill): the shutdown then reports
+    // a failed save on standard error instead of waiting for a person at a message box.
+    void closeForTermination();
 
   signals:
     // The user closed the main window: the run ends.
@@ -122,6 +125,7 @@ class TForm1 : public QWidget {
     bool destroyed_ = false;
     bool hiddenPagesLoaded_ = false;
     std::string folderProblem_;  // told once the window is created
+    bool terminating_ = false;
 
   public:
     // Controls, named as the rest of the program and the tests know them.

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -46,6 +47,12 @@ class PlatformServices {
     // when it cannot be fetched, later; nothing comes once `receiver` is gone.
     virtual void fetchWebPanelPage(QObject* receiver,
                                    std::function<void(const QString& html)> shown) = 0;
+
+    // Standard error, for a failure nobody may be there to see (a save at logout).
+    virtual void writeStandardError(const QString& text) {
+        std::fprintf(stderr, "kvarvin: %s\n", text.toUtf8().constData());
+        std::fflush(stderr);
+    }
 };
 
 // Runs a handler body; whatever it throws is shown in the error box instead of reaching the

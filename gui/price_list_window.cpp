@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "core/program_settings.h"
+#include "gui/file_names.h"
 #include "gui/platform_services.h"
 #include "gui/widgets.h"
 
@@ -78,8 +79,7 @@ void TForm2::changeEvent(QEvent* event) {
 
 // A missing picture leaves the picture empty; the captions are brought up to date regardless.
 void TForm2::FormActivate() {
-    Image1->loadPicture(
-        QString::fromStdString((programFolder_ / texts::kPicturePath.toStdString()).string()));
+    Image1->loadPicture(qtFilePath(programFolder_ / texts::kPicturePath.toStdString()));
     CheckBox1->setText(QString::fromStdString(settings_.currencyName1));
     CheckBox2->setText(QString::fromStdString(settings_.currencyName2));
     if (CheckBox2->isChecked())

@@ -1,10 +1,11 @@
 #include "gui/termination.h"
 
+#include "gui/main_window.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
-#include <QWidget>
 #include <csignal>
 
 namespace kvarvin {
@@ -19,7 +20,7 @@ void onSignal(int) {
 
 }  // namespace
 
-void closeOnTerminationSignal(QWidget& mainWindow) {
+void closeOnTerminationSignal(TForm1& mainWindow) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     // Signal handlers may only write a byte; the window is closed from the event loop.
@@ -27,7 +28,7 @@ void closeOnTerminationSignal(QWidget& mainWindow) {
     QObject::connect(notifier, &QSocketNotifier::activated, &mainWindow, [&mainWindow] {
         char byte = 0;
         [[maybe_unused]] const auto n = ::read(signalPipe[0], &byte, 1);
-        mainWindow.close();
+        mainWindow.closeForTermination();
     });
     struct sigaction action {};
     action.sa_handler = onSignal;

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "calc/measurement_inputs.h"
+#include "gui/file_names.h"
 #include "gui/platform_services.h"
 #include "gui/widgets.h"
 
@@ -247,8 +248,7 @@ void TForm9::connectControls() {
 
 void TForm9::FormCreate() {
     wide_ = false;
-    const QString page =
-        QString::fromStdString((programFolder_ / kHelpPageName.toStdString()).string());
+    const QString page = qtFilePath(programFolder_ / kHelpPageName.toStdString());
     if (QFileInfo::exists(page)) {
         WebBrowser1->setSource(QUrl::fromLocalFile(page));
     } else {

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/cp1251.h"
 #include "core/error.h"
@@ -156,6 +161,68 @@ TEST_F(SettingsFileTest, FailedSaveThrowsAndLeavesTheOldFile) {
     EXPECT_TRUE(fs::exists(folder_ / kSettingsFileName / "keep"));
     for (const auto& entry : fs::directory_iterator(folder_)) {
         EXPECT_EQ(entry.path().filename(), kSettingsFileName) << "temporary file left behind";
+    }
+}
+
+// Peak memory of this process so far, in bytes.
+long peakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+TEST_F(SettingsFileTest, AHugeFileCostsLittleMoreThanItsSizeAndKeepsItsTailAsItStands) {
+    // 32 MB of empty lines after the 53 lines, with LF ends and no end on the last one: the
+    // tail comes back byte for byte, not normalised line by line.
+    std::string tail(32 << 20, '\n');
+    tail += "last line without an end";
+    std::string file = readFileBytes(fs::path(KVARVIN_ASSETS) / kSettingsFileName).value();
+    writeIni(file + tail);
+    const long before = peakMemory();
+    const auto start = std::chrono::steady_clock::now();
+    ProgramSettings s = loadSettings(folder_);
+    s.sheetLengthCm = 300;
+    saveSettings(folder_, s);
+    const auto seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long grown = peakMemory() - before;
+    // A line-by-line copy needs about 40 bytes a line: over a gigabyte here.
+    EXPECT_LT(grown, 8L * static_cast<long>(tail.size())) << grown;
+    EXPECT_LT(seconds, 5.0);
+    const std::string saved = readIni();
+    EXPECT_EQ(saved, replaceLine(file, 12, "300") + tail);
+    EXPECT_EQ(loadSettings(folder_).sheetLengthCm, 300);
+}
+
+TEST_F(SettingsFileTest, AFileThatIsThereButCannotBeUsedIsNamedWithTheReason) {
+    EXPECT_EQ(settingsFileProblem(folder_), std::nullopt);  // missing: written at exit
+    writeIni("x\r\n");
+    EXPECT_EQ(settingsFileProblem(folder_), std::nullopt);
+    fs::remove(folder_ / kSettingsFileName);
+
+    const struct {
+        const char* kind;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    } cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "на его месте папка"},
+        {"pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "это не обычный файл"},
+        {"dangling link", [](const fs::path& p) { fs::create_symlink("nowhere", p); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = folder_ / kSettingsFileName;
+        c.make(path);
+        const auto problem = settingsFileProblem(folder_);
+        if (c.reason == nullptr) {
+            EXPECT_EQ(problem, std::nullopt) << c.kind;  // saving creates the target
+        } else {
+            ASSERT_TRUE(problem.has_value()) << c.kind;
+            EXPECT_EQ(problem->rfind("Файл настроек kvarvin.ini не используется: ", 0), 0u);
+            EXPECT_NE(problem->find(c.reason), std::string::npos) << *problem;
+            // Loading does not wait on a pipe, and gives the defaults.
+            EXPECT_EQ(loadSettings(folder_).sheetLengthCm, 250) << c.kind;
+        }
+        fs::remove(path);
     }
 }
 

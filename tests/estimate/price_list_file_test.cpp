@@ -178,8 +178,8 @@ TEST_F(PriceListFileTest, FailedWriteLeavesTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(message,
-              "Не удалось записать файл цен «strmat kvarvin ri-zede»: диск переполнен или файл "
-              "защищён от записи.");
+              "Не удалось записать файл цен «strmat kvarvin ri-zede»: диск переполнен или "
+              "недоступен.");
     EXPECT_EQ(fileBytes(), before);
     EXPECT_EQ(folderNames(), std::set<std::string>{kPriceListFileName});
 }

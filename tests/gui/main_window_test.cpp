@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -356,15 +358,71 @@ TEST_F(MainWindowTest, StartsAndEndsWellWithoutSettingsOrPictures) {
               readFileBytes(fs::path(KVARVIN_ASSETS) / kSettingsFileName).value());
 }
 
-TEST_F(MainWindowTest, AFailedSettingsSaveIsReported) {
-    fs::create_directory(folder_ / kSettingsFileName);  // cannot be read or replaced
+TEST_F(MainWindowTest, AnUnusableSettingsFileIsToldAtStartAndAFailedSaveAtExit) {
+    const struct {
+        const char* kind;
+        void (*make)(const fs::path&);
+        bool bySignal;
+    } cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, false},
+        {"pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, false},
+        // At logout nobody may be there to press OK: the failure goes to standard error.
+        {"folder, ended by a signal", [](const fs::path& p) { fs::create_directory(p); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        platform_ = RecordingPlatform{};
+        c.make(folder_ / kSettingsFileName);
+        TForm1& w = start();
+        ASSERT_EQ(platform_.informations.size(), 1u);
+        EXPECT_TRUE(platform_.informations[0].text.startsWith(
+            QStringLiteral("Файл настроек kvarvin.ini не используется: ")));
+        EXPECT_EQ(platform_.informations[0].place, w.pos() + QPoint(235, 114));
+        if (c.bySignal)
+            w.closeForTermination();
+        stop();
+        const QStringList& exitReports = c.bySignal ? platform_.standardErrors : QStringList{};
+        if (c.bySignal) {
+            EXPECT_EQ(platform_.informations.size(), 1u);
+            ASSERT_EQ(exitReports.size(), 1);
+            EXPECT_TRUE(exitReports[0].startsWith(QStringLiteral("Настройки не сохранены.")));
+        } else {
+            ASSERT_EQ(platform_.informations.size(), 2u);
+            EXPECT_TRUE(platform_.informations[1].text.startsWith(
+                QStringLiteral("Настройки не сохранены.")));
+            EXPECT_TRUE(platform_.standardErrors.isEmpty());
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder_ / kSettingsFileName)));
+        EXPECT_FALSE(fs::is_regular_file(folder_ / kSettingsFileName));
+        EXPECT_FALSE(fs::exists(folder_ / kEstimateFileName));
+        fs::remove(folder_ / kSettingsFileName);
+    }
+}
+
+TEST_F(MainWindowTest, StartRemovesTheLeftoversOfKilledSavesOnly) {
+    installAssets();
+    for (const char* name : {"kvarvin.ini.kvarvin-tmp-kmGjYT", "rezsave.txt.kvarvin-tmp-000000"})
+        std::ofstream(folder_ / name) << "half";
+    std::ofstream(folder_ / "kvarvin.ini.kmGjYT") << "not ours";
     start();
-    stop();
-    ASSERT_EQ(platform_.informations.size(), 1u);
-    EXPECT_TRUE(
-        platform_.informations[0].text.startsWith(QStringLiteral("Настройки не сохранены.")));
-    EXPECT_TRUE(fs::is_directory(folder_ / kSettingsFileName));
-    EXPECT_FALSE(fs::exists(folder_ / kEstimateFileName));
+    EXPECT_FALSE(fs::exists(folder_ / "kvarvin.ini.kvarvin-tmp-kmGjYT"));
+    EXPECT_FALSE(fs::exists(folder_ / "rezsave.txt.kvarvin-tmp-000000"));
+    EXPECT_TRUE(fs::exists(folder_ / "kvarvin.ini.kmGjYT"));
+}
+
+TEST_F(MainWindowTest, AProgramFolderWhoseNameIsNotUtf8StillFindsPicturesAndPages) {
+    const fs::path folder =
+        folder_ / "\xcf\xf0\xee\xe3\xf0\xe0\xec\xec\xe0";  // "Программа" in CP1251
+    fs::copy(KVARVIN_ASSETS, folder, fs::copy_options::recursive);
+    windows_ = std::make_unique<ProgramWindows>(folder, platform_);
+    TForm1& w = windows_->main();
+    EXPECT_FALSE(w.Image16->pixmap().isNull());
+    w.Notebook->setCurrentIndex(1);  // the other pages are read when a page first changes
+    EXPECT_FALSE(w.Image1->pixmap().isNull());
+    EXPECT_TRUE(w.WebBrowser1->toPlainText().contains(QStringLiteral("Кварвин")))
+        << w.WebBrowser1->toPlainText().left(200).toStdString();
+    EXPECT_FALSE(w.WebBrowser1->source().isEmpty());
+    EXPECT_TRUE(platform_.errors.isEmpty());
 }
 
 }  // namespace

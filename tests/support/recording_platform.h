@@ -88,6 +88,10 @@ class RecordingPlatform : public PlatformServices {
     bool contentRefreshSucceeds = true;
     int webPanelFetches = 0;
     QString webPanelPage = QStringLiteral("<p>web panel page</p>");
+
+    // Standard error: what a failure nobody may be there to see writes.
+    void writeStandardError(const QString& text) override { standardErrors.push_back(text); }
+    QStringList standardErrors;
 };
 
 }  // namespace kvarvin
