@@ -96,7 +96,15 @@ struct CalculationOutput {
     ReportLines reportLines;    // UTF-8, footer included
     ResultSlots resultSlots{};  // "slots" is taken by Qt
     SchemeValues scheme;
+    // Told to the user beside the result, which stands: empty when all is as typed.
+    std::string notice;
 };
+
+// Openings larger than the wall would make the sheet and screw counts negative and take sheets
+// away from other jobs in the estimate; the wall area left for sheets is taken as 0 instead.
+inline constexpr const char* kOpeningsLargerThanWall =
+    "Окно и дверь больше стены: листы гипсокартона на стену не нужны,\n"
+    "их количество принято равным нулю. Проверьте размеры стены, окна и двери.";
 
 // The note shown when the plan's length is below its width.
 inline constexpr const char* kLengthBelowWidthNote = "Длина помещения должна быть больше ширины!";

@@ -137,8 +137,12 @@ RoomOutcome CalculateRoom(MeasurementInputs& m, const ProgramSettings& s,
     const double cd4 = 2 * static_cast<E>(w1.cd4) + c.cd4 + 2 * static_cast<E>(w2.cd4) + extra4;
     const double ud3 = wallUd3 + c.ud + wallUd3b;
     const double ud4 = wallUd4;
-    const double wallSheets = 2 * static_cast<E>(w1.sheets) + 2 * static_cast<E>(w2.sheets) -
-                              (static_cast<E>(m.windowArea) + m.doorArea) / 3;
+    double wallSheets = 2 * static_cast<E>(w1.sheets) + 2 * static_cast<E>(w2.sheets) -
+                        (static_cast<E>(m.windowArea) + m.doorArea) / 3;
+    if (wallSheets < 0) {
+        wallSheets = 0.0;
+        out.output.notice = kOpeningsLargerThanWall;
+    }
     const double crab = 2 * static_cast<E>(w1.crab) + c.crab + 2 * static_cast<E>(w2.crab);
     const double hangers =
         Int(2 * static_cast<E>(w1.hangers) + c.hangers + 2 * static_cast<E>(w2.hangers));

@@ -99,6 +99,10 @@ WallOutcome CalculateWall(MeasurementInputs& m, const ProgramSettings& s, bool p
         area = static_cast<E>(area) - static_cast<E>(o.windowWidth) * o.windowHeight;
     if (o.doorWidth != 0)
         area = static_cast<E>(area) - static_cast<E>(o.doorWidth) * o.doorHeight;
+    if (area < 0) {
+        area = 0.0;
+        out.output.notice = kOpeningsLargerThanWall;
+    }
     const WallSurface w = ComputeWallSurface(H, L, area, partition, true, m.crabConnectors, s);
 
     WallResult& res = out.result;

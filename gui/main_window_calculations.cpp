@@ -78,6 +78,11 @@ void TForm1::publishResult(const CalculationOutput& output, int kind) {
     }
     if (state_.settings.showDrawingWindow)
         state_.lastCalculationKind = kind;
+    // The result stands; the box says why a figure differs from what the sizes suggest.
+    if (!output.notice.empty()) {
+        platform_.showInformation(QString::fromStdString(output.notice),
+                                  pos() + window_places::kCalculationMessage);
+    }
 }
 
 void TForm1::AdvGlowButton6Click() {

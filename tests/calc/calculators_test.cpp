@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -216,8 +217,10 @@ TEST(Room, VariantsOfModeHeightAndWidth) {
     m.roomHeight = 0;
     const auto flat = CalculateRoom(m, ProgramSettings{}, kTime);
     EXPECT_EQ(flat.output.resultSlots[4], 0);
-    EXPECT_EQ(flat.output.resultSlots[3], 6);                // the ceiling's edge only
-    EXPECT_DOUBLE_EQ(flat.output.resultSlots[7], -4.0 / 3);  // the openings still come off
+    EXPECT_EQ(flat.output.resultSlots[3], 6);  // the ceiling's edge only
+    // The openings would take 4/3 sheets off walls without area: none are left, none owed.
+    EXPECT_EQ(flat.output.resultSlots[7], 0.0);
+    EXPECT_EQ(flat.output.notice, kOpeningsLargerThanWall);
     EXPECT_EQ(flat.output.resultSlots[9], 96);
     // Walls without height still take 2n + 7 screws and their dowels.
     EXPECT_EQ(flat.output.resultSlots[10], 353 + 2 * (8 + 8 + 7) + 2 * (6 + 6 + 7));
@@ -327,6 +330,94 @@ TEST(Wall, OpeningsComeOffOnlyWithAWidth) {
     s.openings.doorWidth = 1;
     s.openings.doorHeight = 2;
     EXPECT_DOUBLE_EQ(CalculateWall(m, s, false, kTime).result.sheetCount, 12.0 / 3);
+}
+
+// Every slot but the named ones, bit for bit.
+void expectSameSlotsBut(const ResultSlots& actual, const ResultSlots& expected,
+                        std::initializer_list<int> except) {
+    for (int k = 1; k <= 25; ++k) {
+        if (std::find(except.begin(), except.end(), k) != except.end())
+            continue;
+        EXPECT_EQ(std::memcmp(&actual[k], &expected[k], sizeof(double)), 0)
+            << "slot " << k << ": " << actual[k] << " instead of " << expected[k];
+    }
+}
+
+TEST(Wall, OpeningsLargerThanTheWallLeaveNoSheetsAndSaySo) {
+    const struct {
+        double H, L;
+        bool partition;
+        bool larger;
+    } cases[] = {
+        {1, 1, false, true},       // 1 m² against 3.045 + 1.89 m² of openings
+        {1, 1, true, true},        // a partition alike
+        {2.8, 1.5, false, true},   // 4.2 m²: still less than the openings
+        {0.1, 6, false, true},     // a wall of one strip
+        {2.8, 5, false, false},    // 14 m²: the usual wall
+        {1.645, 3, false, false},  // 4.935 m²: exactly the openings, nothing left, nothing owed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.H << " x " << c.L << (c.partition ? " partition" : ""));
+        MeasurementInputs m = inputs();
+        m.wallHeight = c.H;
+        m.wallLength = c.L;
+        const WallOutcome w = CalculateWall(m, ProgramSettings{}, c.partition, kTime);
+        const WallOutcome bare = CalculateWall(m, noOpenings(), c.partition, kTime);
+        // Studs, tracks, hangers, 9 mm screws and dowels do not depend on the openings.
+        expectSameSlotsBut(w.output.resultSlots, bare.output.resultSlots, {7, 8, 12});
+        EXPECT_GE(w.output.resultSlots[7], 0.0);
+        EXPECT_GE(w.output.resultSlots[12], 0.0);
+        EXPECT_GE(w.result.sheetCount, 0.0);
+        EXPECT_GE(w.result.screwCount, 0.0);
+        if (c.larger) {
+            EXPECT_EQ(w.output.resultSlots[7], 0.0);
+            EXPECT_EQ(w.output.resultSlots[8], 0.0);
+            EXPECT_EQ(w.output.resultSlots[12], 0.0);
+            EXPECT_EQ(w.output.notice, kOpeningsLargerThanWall);
+            EXPECT_NE(std::find(w.output.reportLines.lines().begin(),
+                                w.output.reportLines.lines().end(), "2.50х1,20x12мм - 0.00 (0)"),
+                      w.output.reportLines.lines().end());
+            EXPECT_NE(std::find(w.output.reportLines.lines().begin(),
+                                w.output.reportLines.lines().end(), "металлу 25мм 0"),
+                      w.output.reportLines.lines().end());
+        } else {
+            EXPECT_EQ(w.output.notice, "");
+        }
+    }
+}
+
+TEST(Room, OpeningsLargerThanTheWallsLeaveNoWallSheetsAndSaySo) {
+    const struct {
+        double height, windowArea, doorArea;
+        bool larger;
+    } cases[] = {
+        {0, 2, 2, true},       // no walls at all
+        {0.2, 20, 20, true},   // 3.6 m² of walls, 40 m² of openings
+        {2.6, 60, 0, true},    // 46.8 m² of walls
+        {2.6, 2, 2, false},    // the worked example
+        {0.2, 3.5, 0, false},  // the openings take nearly all of the walls
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " " << c.windowArea << " " << c.doorArea);
+        MeasurementInputs m = inputs();
+        m.roomHeight = c.height;
+        m.windowArea = c.windowArea;
+        m.doorArea = c.doorArea;
+        const RoomOutcome r = CalculateRoom(m, ProgramSettings{}, kTime);
+        EXPECT_GE(r.output.resultSlots[7], 0.0);
+        EXPECT_EQ(r.output.notice, c.larger ? kOpeningsLargerThanWall : "");
+        if (c.larger) {
+            EXPECT_EQ(r.output.resultSlots[7], 0.0);
+            EXPECT_EQ(r.output.resultSlots[8], 0.0);
+            EXPECT_EQ(r.output.scheme.Label18, "0 шт");
+            // Nothing else changes: the door's area counts for the wall sheets only.
+            MeasurementInputs noDoor = m;
+            noDoor.doorArea = 0;
+            const RoomOutcome same = CalculateRoom(noDoor, ProgramSettings{}, kTime);
+            expectSameSlotsBut(r.output.resultSlots, same.output.resultSlots, {7, 8});
+        }
+    }
 }
 
 TEST(GridCeiling, WorkedExampleAndBoundaries) {

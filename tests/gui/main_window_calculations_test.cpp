@@ -116,6 +116,32 @@ TEST_F(CalculationTest, SharedValuesChangedByRoomAndWall) {
     EXPECT_FALSE(w_->CheckBox1->isChecked());
 }
 
+TEST_F(CalculationTest, OpeningsLargerThanTheWallAreToldAndTheRunGoesOn) {
+    // The wall tab and the room tab, each with the default window and door.
+    const struct {
+        const char* what;
+        QLineEdit* field;
+        GlowButton* total;
+        const char* value;
+    } cases[] = {
+        {"wall 0,5 x 5", w_->Edit3, w_->AdvGlowButton8, "0,5"},
+        {"room of height 0", w_->Edit11, w_->AdvGlowButton5, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform_.informations.clear();
+        c.field->setText(QString::fromLatin1(c.value));
+        QTest::mouseClick(c.total, Qt::LeftButton);
+        ASSERT_EQ(platform_.informations.size(), 1u);
+        EXPECT_EQ(platform_.informations[0].text, QString::fromUtf8(kOpeningsLargerThanWall));
+        EXPECT_EQ(platform_.informations[0].place, QPoint(335, 164));
+        // The result is there all the same, with no sheets taken away.
+        EXPECT_TRUE(w_->Memo2->toPlainText().contains(QStringLiteral("x12мм - 0.00 (0)")));
+        EXPECT_EQ(readSlotFile(folder_ / kLastResultFileName)[7], 0.0);
+        EXPECT_TRUE(platform_.errors.isEmpty());
+    }
+}
+
 TEST_F(CalculationTest, LengthBelowWidthWarnsAndStillCalculates) {
     w_->Edit1->setText(QStringLiteral("3"));
     QTest::mouseClick(w_->AdvGlowButton6, Qt::LeftButton);
