@@ -1,5 +1,8 @@
 #include "estimate/estimate_operations.h"
 
+#include <cmath>
+#include <string>
+
 #include "core/error.h"
 #include "estimate/slot_file.h"
 
@@ -15,6 +18,10 @@ void combineLastResult(const std::filesystem::path& folder, int lastSlot, double
         if (last[k] == 0.0)
             continue;
         estimate[k] = sign > 0 ? estimate[k] + last[k] : estimate[k] - last[k];
+        if (!std::isfinite(estimate[k])) {
+            throw Error("Смета не изменена: количество в ячейке " + std::to_string(k) +
+                        " стало бы слишком большим для расчёта.");
+        }
     }
     replaceSlotFile(folder / kEstimateFileName, estimate, kEstimateWhat);
 }
@@ -42,6 +49,8 @@ void LoadSavedEstimate(const std::filesystem::path& folder) {
     SlotValues saved;
     try {
         saved = readSlotFile(folder / kSavedEstimateFileName);
+    } catch (const DamagedSlotFile&) {
+        throw;
     } catch (const Error&) {
         throw Error(kSavedEstimateMissing);
     }

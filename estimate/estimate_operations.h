@@ -18,7 +18,8 @@ void ResetEstimate(const std::filesystem::path& folder);
 // Replaces rezsave.txt with a copy of the estimate; a failed save keeps the previous copy.
 void SaveEstimate(const std::filesystem::path& folder);
 // Replaces the estimate with rezsave.txt. Throws Error(kSavedEstimateMissing) when the saved
-// estimate is missing, short or unreadable.
+// estimate is missing, short or unreadable, and DamagedSlotFile when it holds a slot that is
+// not a number. Adding or subtracting throws, and changes nothing, when a sum would overflow.
 void LoadSavedEstimate(const std::filesystem::path& folder);
 
 }  // namespace kvarvin

@@ -18,27 +18,19 @@ constexpr std::size_t kSecondCurrencyOffset = 0;
 constexpr std::size_t kFirstCurrencyOffset = 8;
 constexpr std::size_t kReservedOffset = 16;
 
-std::string unavailableMessage() {
-    return std::string("Файл цен «") + kPriceListFileName +
-           "» не найден или повреждён: цены недоступны.";
+std::string unavailableMessage(const std::string& name) {
+    return "Файл цен «" + name + "» не найден или повреждён: цены недоступны.";
 }
 
-// The whole file, at least 24 records of it.
-std::string readWholeFile(const std::filesystem::path& file) {
+// The whole file, at least 24 records of it; `name` is how the user knows the file.
+std::string readWholeFile(const std::filesystem::path& file, const std::string& name) {
     auto bytes = readFileBytes(file);
     if (!bytes || bytes->size() < kPriceListMinimumSize)
-        throw Error(unavailableMessage());
+        throw Error(unavailableMessage(name));
     return std::move(*bytes);
 }
 
-}  // namespace
-
-PriceList readPriceList(const std::filesystem::path& folder) {
-    return readPriceListFile(folder / kPriceListFileName);
-}
-
-PriceList readPriceListFile(const std::filesystem::path& file) {
-    const std::string bytes = readWholeFile(file);
+PriceList parsePriceList(const std::string& bytes) {
     PriceList list{};
     for (std::size_t r = 0; r < list.size(); ++r) {
         const char* record = bytes.data() + r * kPriceRecordSize;
@@ -49,9 +41,53 @@ PriceList readPriceListFile(const std::filesystem::path& file) {
     return list;
 }
 
+}  // namespace
+
+PriceList readPriceList(const std::filesystem::path& folder) {
+    return parsePriceList(readWholeFile(folder / kPriceListFileName, kPriceListFileName));
+}
+
+PriceList readPriceListFile(const std::filesystem::path& file) {
+    return parsePriceList(readWholeFile(file, file.string()));
+}
+
+std::vector<int> nonFinitePrices(const PriceList& list, bool firstCurrency) {
+    std::vector<int> records;
+    for (int r = 1; r <= kPricedMaterialCount; ++r) {
+        if (!std::isfinite(priceIn(list[r], firstCurrency)))
+            records.push_back(r);
+    }
+    return records;
+}
+
+std::string damagedPricesMessage(const std::string& fileName, const std::vector<int>& records) {
+    std::string names;
+    for (const int r : records) {
+        for (const PricedMaterial& m : kPricedMaterials) {
+            if (m.record == r)
+                names += std::string(names.empty() ? "" : ", ") + "«" + m.caption + "»";
+        }
+    }
+    const bool one = records.size() == 1;
+    return "Файл цен «" + fileName + "» повреждён: " + (one ? "цена " : "цены ") + names +
+           (one ? " не число." : " не числа.");
+}
+
+std::array<double, kPricedMaterialCount + 1> readCurrencyPrices(const std::filesystem::path& file,
+                                                                bool firstCurrency,
+                                                                const std::string& fileName) {
+    const PriceList list = parsePriceList(readWholeFile(file, fileName));
+    if (const auto bad = nonFinitePrices(list, firstCurrency); !bad.empty())
+        throw Error(damagedPricesMessage(fileName, bad));
+    std::array<double, kPricedMaterialCount + 1> prices{};
+    for (int r = 1; r <= kPricedMaterialCount; ++r)
+        prices[r] = priceIn(list[r], firstCurrency);
+    return prices;
+}
+
 void writePriceColumn(const std::filesystem::path& folder, bool firstCurrency,
                       const std::array<double, kPricedMaterialCount + 1>& prices) {
-    std::string bytes = readWholeFile(folder / kPriceListFileName);
+    std::string bytes = readWholeFile(folder / kPriceListFileName, kPriceListFileName);
     const std::size_t offset = firstCurrency ? kFirstCurrencyOffset : kSecondCurrencyOffset;
     for (int r = 1; r <= kPricedMaterialCount; ++r)
         std::memcpy(bytes.data() + r * kPriceRecordSize + offset, &prices[r], 8);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/program_folders.h"
 
@@ -32,8 +33,20 @@ inline double priceIn(const PriceRecord& record, bool firstCurrency) {
 // The whole price list. A missing, unreadable or short file (fewer than 24 records) throws
 // Error; there is never a partial result.
 PriceList readPriceList(const std::filesystem::path& folder);
-// The same for a price list file named in full.
+// The same for a price list file named in full; the error names it as given.
 PriceList readPriceListFile(const std::filesystem::path& file);
+
+// The records (1-23) whose price in one currency is not a number: infinity or NaN.
+std::vector<int> nonFinitePrices(const PriceList& list, bool firstCurrency);
+// "Файл цен «…» повреждён: …": the file and the materials whose prices are not numbers.
+std::string damagedPricesMessage(const std::string& fileName, const std::vector<int>& records);
+
+// The prices of one currency by record (index 0 unused), for pricing the estimate. A file that
+// cannot be read, or whose prices in that currency are not all numbers, throws Error naming
+// the file as `fileName`: a price that is not a number must not be summed.
+std::array<double, kPricedMaterialCount + 1> readCurrencyPrices(const std::filesystem::path& file,
+                                                                bool firstCurrency,
+                                                                const std::string& fileName);
 
 // Stores prices[1..23] as the prices of one currency. Everything else in the file (the other
 // currency, the reserved bytes, record 0, anything after record 23) stays byte for byte, and

@@ -1,6 +1,7 @@
 #include "estimate/slot_file.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -48,8 +49,13 @@ SlotValues readSlotFile(const std::filesystem::path& path) {
         throw Error("Файл " + fileName(path) + " не найден или повреждён.");
     }
     SlotValues slots{};
-    for (int k = 1; k <= kSlotCount; ++k)
+    for (int k = 1; k <= kSlotCount; ++k) {
         std::memcpy(&slots[k], bytes->data() + 8 * k, 8);
+        if (!std::isfinite(slots[k])) {
+            throw DamagedSlotFile("Файл " + fileName(path) + " повреждён: в ячейке " +
+                                  std::to_string(k) + " не число.");
+        }
+    }
     return slots;
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/error.h"
+
 namespace kvarvin {
 
 // A slot file is 26 records of 8 bytes, each an IEEE 754 double, little-endian; record 0 is
@@ -24,7 +26,15 @@ void writeSlotFile(const std::filesystem::path& path, const SlotValues& slots);
 void replaceSlotFile(const std::filesystem::path& path, const SlotValues& slots,
                      const std::string& what);
 
-// Reads a complete slot file; a missing, short or unreadable file throws Error.
+// A slot file that is there and complete but holds a slot that is not a number.
+class DamagedSlotFile : public Error {
+  public:
+    using Error::Error;
+};
+
+// Reads a complete slot file; a missing, short or unreadable file throws Error, and a slot
+// that is infinite or NaN throws DamagedSlotFile naming the file: such a value must not be
+// summed.
 SlotValues readSlotFile(const std::filesystem::path& path);
 
 // Start of a run: the estimate and the last result, in that order, hold 25 zero slots.

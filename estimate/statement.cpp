@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "calc/counting.h"
+#include "core/error.h"
 
 namespace kvarvin {
 namespace {
@@ -74,8 +75,9 @@ void incrementDigits(std::string& digits) {
 }  // namespace
 
 std::string formatStatementNumber(double value, int decimals) {
+    // A figure that is not a number has no text: printing it as 0 would pass for a sum.
     if (!std::isfinite(value))
-        return "0";
+        throw Error("Смета не подсчитана: число в ней слишком велико.");
     // 18 significant digits: d.ddddddddddddddddde±x.
     char buffer[64];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
@@ -120,6 +122,11 @@ std::vector<std::string> BuildEstimateStatement(const SlotValues& estimate,
     const std::string sheetLength = formatStatementNumber(
         static_cast<double>(static_cast<Extended>(settings.sheetLengthCm) / 100), 2);
     std::vector<std::string> lines = {"Кварвин", " ", "Общий итог /смета/", " "};
+    // A missing price list is said before the items too, where it cannot be missed.
+    if (prices == nullptr) {
+        lines.push_back(kPricesUnavailable);
+        lines.push_back(" ");
+    }
     double total = 0.0;
     bool firstItem = true;
     for (const Item& item : kItems) {
@@ -129,6 +136,8 @@ std::vector<std::string> BuildEstimateStatement(const SlotValues& estimate,
         if (item.sheet == Sheet::Wall)
             label += sheetLength + "x1,20x12 мм";
         const double q = estimate[item.slot];
+        if (!std::isfinite(q))
+            throw Error("Смета не подсчитана: количество «" + label + "» не число.");
         const bool sheets = item.sheet != Sheet::No;
         const bool rounded = sheets && settings.roundSheetsInEstimate == 1;
         const double shown = rounded ? static_cast<double>(Ceil(q)) : q;
@@ -149,7 +158,15 @@ std::vector<std::string> BuildEstimateStatement(const SlotValues& estimate,
         const double p = (*prices)[item.priceRecord];
         const double cost = item.format.perHundred ? static_cast<Extended>(shown) * p / 100
                                                    : static_cast<Extended>(shown) * p;
+        if (!std::isfinite(p))
+            throw Error("Смета не подсчитана: цена «" + label + "» не число.");
+        if (!std::isfinite(cost)) {
+            throw Error("Смета не подсчитана: стоимость «" + label +
+                        "» слишком велика. Проверьте цену и количество.");
+        }
         total = static_cast<Extended>(total) + cost;
+        if (!std::isfinite(total))
+            throw Error("Смета не подсчитана: общий итог слишком велик. Проверьте цены.");
         if (!listed)
             continue;
         lines.push_back(label);

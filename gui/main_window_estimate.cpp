@@ -23,12 +23,7 @@ namespace {
 std::optional<CurrencyPrices> currencyPrices(const std::filesystem::path& folder,
                                              bool firstCurrency) {
     try {
-        const PriceList list = readPriceList(folder);
-        CurrencyPrices prices{};
-        for (std::size_t k = 1; k < prices.size(); ++k) {
-            prices[k] = firstCurrency ? list[k].firstCurrency : list[k].secondCurrency;
-        }
-        return prices;
+        return readCurrencyPrices(folder / kPriceListFileName, firstCurrency, kPriceListFileName);
     } catch (const Error&) {
         return std::nullopt;
     }

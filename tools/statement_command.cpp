@@ -37,10 +37,8 @@ std::vector<std::string> statementLines(const std::vector<std::string>& options,
     const ProgramSettings settings =
         settingsFile ? loadSettingsFile(*settingsFile) : ProgramSettings{};
     const SlotValues estimate = readSlotFile(estimateFile);
-    const PriceList list = readPriceListFile(pricesFile);
-    CurrencyPrices prices{};
-    for (std::size_t k = 1; k < prices.size(); ++k)
-        prices[k] = priceIn(list[k], settings.useFirstCurrency);
+    const CurrencyPrices prices =
+        readCurrencyPrices(pricesFile, settings.useFirstCurrency, pricesFile.string());
     return BuildEstimateStatement(estimate, &prices, settings, dateTime);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "core/error.h"
 #include "core/file_io.h"
@@ -99,6 +100,73 @@ TEST_F(EstimateTest, AFailedSaveKeepsThePreviousSavedEstimate) {
     for (const auto& entry : fs::directory_iterator(folder_)) {
         EXPECT_EQ(entry.path().filename().string().find(".XXXX"), std::string::npos);
     }
+}
+
+// A slot file with one slot of the given bit pattern at `slot`, the rest zero.
+void writeWithSlot(const fs::path& path, int slot, double value) {
+    SlotValues s{};
+    s[slot] = value;
+    writeSlotFile(path, s);
+}
+
+TEST_F(EstimateTest, ASlotThatIsNotANumberIsReportedAsDamageNamingTheFile) {
+    setLast({{1, 5}});
+    AddLastResultToEstimate(folder_);
+    const std::string before = readFileBytes(folder_ / kEstimateFileName).value();
+    const struct {
+        const char* file;
+        double value;
+        void (*operation)(const fs::path&);
+    } cases[] = {
+        {kLastResultFileName, std::numeric_limits<double>::infinity(),
+         [](const fs::path& f) { AddLastResultToEstimate(f); }},
+        {kLastResultFileName, std::numeric_limits<double>::quiet_NaN(),
+         &SubtractLastResultFromEstimate},
+        {kEstimateFileName, -std::numeric_limits<double>::infinity(),
+         [](const fs::path& f) { AddLastResultToEstimate(f); }},
+        {kEstimateFileName, std::numeric_limits<double>::quiet_NaN(), &SaveEstimate},
+        {kSavedEstimateFileName, std::numeric_limits<double>::quiet_NaN(), &LoadSavedEstimate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string kept = readFileBytes(folder_ / c.file).value_or("");
+        writeWithSlot(folder_ / c.file, 7, c.value);
+        const std::string damaged = readFileBytes(folder_ / c.file).value();
+        const std::string estimateBefore = readFileBytes(folder_ / kEstimateFileName).value();
+        try {
+            c.operation(folder_);
+            ADD_FAILURE() << "no error";
+        } catch (const DamagedSlotFile& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Файл ") + c.file + " повреждён: в ячейке 7 не число.");
+        }
+        EXPECT_EQ(readFileBytes(folder_ / kEstimateFileName).value(), estimateBefore);
+        EXPECT_EQ(readFileBytes(folder_ / c.file).value(), damaged);
+        if (kept.empty()) {
+            fs::remove(folder_ / c.file);
+        } else {
+            std::ofstream(folder_ / c.file, std::ios::binary) << kept;
+        }
+    }
+    EXPECT_EQ(readFileBytes(folder_ / kEstimateFileName).value(), before);
+}
+
+TEST_F(EstimateTest, ASumBeyondTheDoubleRangeLeavesTheEstimateAsItWas) {
+    setLast({{1, 1.5e308}, {3, 1}});
+    AddLastResultToEstimate(folder_);
+    const std::string before = readFileBytes(folder_ / kEstimateFileName).value();
+    try {
+        AddLastResultToEstimate(folder_);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Смета не изменена: количество в ячейке 1 стало бы слишком большим для расчёта.");
+    }
+    EXPECT_EQ(readFileBytes(folder_ / kEstimateFileName).value(), before);
+    SubtractLastResultFromEstimate(folder_);
+    SubtractLastResultFromEstimate(folder_);
+    EXPECT_THROW(SubtractLastResultFromEstimate(folder_), Error);  // -3e308
+    EXPECT_EQ(estimate()[1], -1.5e308);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "core/error.h"
 #include "core/file_io.h"
@@ -111,6 +112,41 @@ TEST_F(PriceListFileTest, MissingShortOrUnreadableFileIsAnErrorNeverAPartialList
     fs::remove_all(file());
     writeFile(fixtureBytes().substr(0, kPriceListMinimumSize));  // exactly 24 records is enough
     EXPECT_EQ(readPriceList(folder_)[23].firstCurrency, 2300.25);
+}
+
+TEST_F(PriceListFileTest, AFileNamedInFullIsNamedInItsErrors) {
+    const fs::path other = folder_ / "my prices.bin";
+    try {
+        readPriceListFile(other);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Файл цен «" + other.string() + "» не найден или повреждён: цены недоступны.");
+    }
+}
+
+TEST_F(PriceListFileTest, PricesThatAreNotNumbersMakeTheirCurrencyDamaged) {
+    std::string bytes = fixtureBytes();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(bytes.data() + 1 * 24 + 8, &inf, 8);   // record 1, first currency
+    std::memcpy(bytes.data() + 10 * 24 + 8, &nan, 8);  // record 10, first currency
+    writeFile(bytes);
+    const PriceList list = readPriceList(folder_);
+    EXPECT_EQ(nonFinitePrices(list, true), (std::vector<int>{1, 10}));
+    EXPECT_TRUE(nonFinitePrices(list, false).empty());
+    try {
+        readCurrencyPrices(file(), true, "prices");
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Файл цен «prices» повреждён: цены «cd60 (3м)», «Соед. краб» не числа.");
+    }
+    // The other currency is whole and can be used.
+    const auto second = readCurrencyPrices(file(), false, "prices");
+    EXPECT_EQ(second[1], 1.5);
+    EXPECT_EQ(second[23], 23.5);
+    EXPECT_EQ(damagedPricesMessage("x", {5}), "Файл цен «x» повреждён: цена «Подв. es» не число.");
 }
 
 TEST_F(PriceListFileTest, WritingOneCurrencyChangesOnlyThatCurrencysBytes) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/error.h"
+
 namespace kvarvin {
 namespace {
 
@@ -111,9 +115,66 @@ TEST(Statement, WithoutPricesItListsQuantitiesAndSaysSo) {
     SlotValues e{};
     e[16] = 61;
     const auto lines = BuildEstimateStatement(e, nullptr, secondCurrency(), kWhen);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Кварвин", " ", "Общий итог /смета/", " ", " ",
-                                               "армстр. плиты ", "61", " ", "----------------",
-                                               kPricesUnavailable}));
+    // Said first, above the items, where it cannot be missed, and again at the end.
+    EXPECT_EQ(lines, (std::vector<std::string>{"Кварвин", " ", "Общий итог /смета/", " ",
+                                               kPricesUnavailable, " ", " ", "армстр. плиты ", "61",
+                                               " ", "----------------", kPricesUnavailable}));
+}
+
+// The message BuildEstimateStatement throws, or "" when it builds.
+std::string statementError(const SlotValues& e, const CurrencyPrices& prices) {
+    try {
+        BuildEstimateStatement(e, &prices, ProgramSettings{}, kWhen);
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(Statement, AFigureThatIsNotANumberIsReportedNeverPrintedAsZero) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        int slot;
+        double quantity;
+        int record;
+        double price;
+        const char* message;
+    } cases[] = {
+        {"infinite quantity", 1, inf, 1, 150, "количество «профиль cd60/3м/ » не число"},
+        {"NaN quantity", 12, nan, 9, 10, "количество «саморезы 25мм » не число"},
+        {"NaN price", 1, 12, 1, nan, "цена «профиль cd60/3м/ » не число"},
+        // A NaN price counts even where nothing is bought: the total would be NaN.
+        {"NaN price of an empty item", 1, 12, 2, nan, "цена «профиль cd60/4м/ » не число"},
+        {"product overflows", 1, 1e10, 1, 1e300, "стоимость «профиль cd60/3м/ » слишком велика"},
+        {"negative overflow", 1, -1e10, 1, 1e300, "стоимость «профиль cd60/3м/ » слишком велика"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SlotValues e{};
+        e[c.slot] = c.quantity;
+        CurrencyPrices prices{};
+        prices[c.record] = c.price;
+        const std::string message = statementError(e, prices);
+        EXPECT_EQ(message.rfind("Смета не подсчитана: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+    // Two costs that fit, whose sum does not.
+    SlotValues big{};
+    big[1] = big[9] = 1e300;
+    CurrencyPrices dear{};
+    dear[1] = dear[5] = 1e8;
+    EXPECT_NE(statementError(big, dear).find("общий итог слишком велик"), std::string::npos);
+
+    // The limits of the price window and a large estimate are far from overflowing.
+    SlotValues e{};
+    e[12] = 1e9;
+    CurrencyPrices prices{};
+    prices[9] = 1e9;
+    EXPECT_EQ(statementError(e, prices), "");
+    EXPECT_THROW(formatStatementNumber(inf, 2), Error);
+    EXPECT_THROW(formatStatementNumber(nan, 0), Error);
 }
 
 }  // namespace

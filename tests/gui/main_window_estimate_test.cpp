@@ -6,8 +6,10 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTest>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "calc/report_text.h"
@@ -109,10 +111,44 @@ TEST_F(EstimateButtonsTest, LoadAndAddFailuresLeaveTheEstimateAlone) {
     EXPECT_EQ(readFileBytes(folder_ / kEstimateFileName).value(), before);
     EXPECT_EQ(w_->Memo1->toPlainText(), shown);
 
-    // Without a price list the statement still lists the quantities and says why no costs.
+    // Without a price list the statement still lists the quantities and says why no costs,
+    // first, above the items, and at the end.
     fs::remove(folder_ / kPriceListFileName);
     QTest::mouseClick(w_->AdvGlowButton12, Qt::LeftButton);
-    EXPECT_TRUE(w_->Memo1->toPlainText().endsWith(QString::fromUtf8(kPricesUnavailable)));
+    const QStringList lines = w_->Memo1->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(4), QString::fromUtf8(kPricesUnavailable));
+    EXPECT_EQ(lines.back(), QString::fromUtf8(kPricesUnavailable));
+}
+
+TEST_F(EstimateButtonsTest, NumbersThatAreNotNumbersAreReportedNotSummed) {
+    QTest::mouseClick(w_->AdvGlowButton6, Qt::LeftButton);
+    QTest::mouseClick(w_->AdvGlowButton_1, Qt::LeftButton);
+    const auto statementLines = [this] {
+        return w_->Memo1->toPlainText().split(QLatin1Char('\n'));
+    };
+    ASSERT_TRUE(statementLines().contains(QStringLiteral("Общий итог ")));
+
+    // A price of the statement's currency that is infinite: the prices count as unavailable.
+    std::string prices = readFileBytes(folder_ / kPriceListFileName).value();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::memcpy(prices.data() + 24 + 8, &inf, 8);  // record 1, first currency
+    std::ofstream(folder_ / kPriceListFileName, std::ios::binary) << prices;
+    QTest::mouseClick(w_->AdvGlowButton12, Qt::LeftButton);
+    EXPECT_EQ(w_->Memo1->toPlainText().split(QLatin1Char('\n')).value(4),
+              QString::fromUtf8(kPricesUnavailable));
+    EXPECT_FALSE(statementLines().contains(QStringLiteral("Общий итог ")));
+
+    // A saved estimate with a NaN slot is damaged, not missing, and is not loaded.
+    SlotValues saved{};
+    saved[7] = std::numeric_limits<double>::quiet_NaN();
+    writeSlotFile(folder_ / kSavedEstimateFileName, saved);
+    const std::string before = readFileBytes(folder_ / kEstimateFileName).value();
+    QTest::mouseClick(w_->AdvGlowButton11, Qt::LeftButton);
+    EXPECT_TRUE(platform_.informations.empty());
+    ASSERT_EQ(platform_.errors.size(), 1);
+    EXPECT_EQ(platform_.errors[0],
+              QStringLiteral("Файл rezsave.txt повреждён: в ячейке 7 не число."));
+    EXPECT_EQ(readFileBytes(folder_ / kEstimateFileName).value(), before);
 }
 
 TEST_F(EstimateButtonsTest, SchemeWindowShowsTheLastCalculationAndAddsWithoutCwAndUw) {
