@@ -230,4 +230,21 @@ std::string formatShortest(double value, char separator) {
     return text;
 }
 
+std::string echoText(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size() && characters < count; ++characters) {
+        // A lead byte takes up to three continuation bytes with it; any other byte stands alone.
+        const bool lead = static_cast<unsigned char>(text[end]) >= 0xC0;
+        ++end;
+        for (int more = 0; lead && more < 3 && end < text.size() &&
+                           (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;
+             ++more)
+            ++end;
+    }
+    std::string out(text.substr(0, end));
+    if (end < text.size())
+        out += "…";
+    return out;
+}
+
 }  // namespace kvarvin

@@ -31,4 +31,8 @@ std::int32_t parseIntegerFieldText(std::string_view text);
 // (2.1 -> "2,1", 10 -> "10", 0.02 -> "0,02").
 std::string formatShortest(double value, char separator = ',');
 
+// How a message shows a text the user typed: its first `count` characters (UTF-8; a byte that
+// starts no character counts as one), followed by "…" when the text is longer.
+std::string echoText(std::string_view text, std::size_t count = 40);
+
 }  // namespace kvarvin

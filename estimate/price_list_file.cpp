@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/number_text.h"
 #include "estimate/statement.h"
 
 namespace kvarvin {
@@ -93,6 +94,14 @@ void writePriceColumn(const std::filesystem::path& folder, bool firstCurrency,
         std::memcpy(bytes.data() + r * kPriceRecordSize + offset, &prices[r], 8);
     replaceFileAtomically(folder / kPriceListFileName, bytes,
                           std::string("файл цен «") + kPriceListFileName + "»");
+}
+
+std::optional<std::string> priceRefusal(double value, const std::string& caption,
+                                        const std::string& text) {
+    if (std::isfinite(value) && std::fabs(value) <= kPriceLimit)
+        return std::nullopt;
+    return "Цена «" + caption + "» вне допустимых пределов: «" + echoText(text) +
+           "».\nЦена — число от -1 000 000 000 до 1 000 000 000. Цены не сохранены.";
 }
 
 const char* priceUnitText(PriceUnit unit) {

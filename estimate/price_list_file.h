@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ std::array<double, kPricedMaterialCount + 1> readCurrencyPrices(const std::files
 // throws Error and nothing is created. prices[0] is ignored.
 void writePriceColumn(const std::filesystem::path& folder, bool firstCurrency,
                       const std::array<double, kPricedMaterialCount + 1>& prices);
+
+// The largest price, either way, the price list window takes: far enough from the double range
+// that no quantity of an estimate makes a cost that overflows.
+inline constexpr double kPriceLimit = 1e9;
+// Why the price list window refuses `text`, typed beside `caption`, or nothing when it takes
+// `value` (what the text converted to).
+std::optional<std::string> priceRefusal(double value, const std::string& caption,
+                                        const std::string& text);
 
 // What stands beside a price in the price list window.
 enum class PriceUnit {

@@ -4,8 +4,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 #include <exception>
 
+#include "core/error.h"
 #include "core/number_text.h"
 #include "core/program_settings.h"
 #include "gui/file_names.h"
@@ -95,22 +97,35 @@ void TForm2::LoadPrices() {
     if (!first && !CheckBox2->isChecked())
         return;
     const PriceList list = readPriceList(programFolder_);
-    for (const PricedMaterial& m : kPricedMaterials)
-        fields_[m.record]->setText(
-            QString::fromStdString(priceText(priceIn(list[m.record], first))));
+    for (const PricedMaterial& m : kPricedMaterials) {
+        const double price = priceIn(list[m.record], first);
+        fields_[m.record]->setText(std::isfinite(price) ? QString::fromStdString(priceText(price))
+                                                        : QString());
+    }
+    // A price that is not a number is left empty for the user to type again; until the file is
+    // mended every opening says so.
+    if (const auto damaged = nonFinitePrices(list, first); !damaged.empty()) {
+        throw Error(damagedPricesMessage(kPriceListFileName, damaged) +
+                    "\nВведите эти цены и нажмите «Сохранить».");
+    }
     pricesLoaded_ = true;
 }
 
-// "Сохранить": every field is read before the file is touched, so a text that is not a number
-// stops the save with the price list as it was.
+// "Сохранить": every field is read before the file is touched, so a text that is not a number,
+// or a price beyond the limit, stops the save with the price list as it was.
 void TForm2::Button1Click() {
     runHandler(platform(), [this] {
         platform().click();
         if (!CheckBox1->isChecked() && !CheckBox2->isChecked())
             return;
         std::array<double, kPricedMaterialCount + 1> prices{};
-        for (const PricedMaterial& m : kPricedMaterials)
-            prices[m.record] = parseMeasurementText(fields_[m.record]->text().toStdString());
+        for (const PricedMaterial& m : kPricedMaterials) {
+            const std::string text = fields_[m.record]->text().toStdString();
+            prices[m.record] = parseMeasurementText(text);
+            // A price beyond the limit would make costs that overflow the estimate.
+            if (const auto refusal = priceRefusal(prices[m.record], m.caption, text))
+                throw Error(*refusal);
+        }
         if (CheckBox2->isChecked())
             writePriceColumn(programFolder_, false, prices);
         if (CheckBox1->isChecked())

@@ -142,5 +142,32 @@ TEST(ShortestText, WritesTheShortestTextThatReadsBack) {
     }
 }
 
+TEST(EchoText, AtMostTheFirstCharactersAndAMarkWhenCut) {
+    const std::string cyrillic40 = [] {
+        std::string s;
+        for (int i = 0; i < 40; ++i)
+            s += "ж";
+        return s;
+    }();
+    const struct {
+        const char* what;
+        std::string text;
+        std::string echo;
+    } cases[] = {
+        {"short", "abc", "abc"},
+        {"exactly 40", std::string(40, 'a'), std::string(40, 'a')},
+        {"41", std::string(41, 'a'), std::string(40, 'a') + "…"},
+        {"Cyrillic counts characters, not bytes", cyrillic40 + "ж", cyrillic40 + "…"},
+        {"a character is never cut", std::string(39, 'a') + "ж€z", std::string(39, 'a') + "ж…"},
+        {"stray continuation bytes count one each", std::string(1000, '\x80'),
+         std::string(40, '\x80') + "…"},
+        {"a lead byte takes at most three more", "\xF0" + std::string(100, '\x80'),
+         "\xF0" + std::string(3 + 39, '\x80') + "…"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(echoText(c.text), c.echo) << c.what;
+}
+
 }  // namespace
 }  // namespace kvarvin

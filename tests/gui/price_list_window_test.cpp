@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <ostream>
 
 #include "core/file_io.h"
@@ -242,6 +243,72 @@ TEST_F(PriceListWindowTest, TextThatIsNotANumberStopsTheSaveBeforeAnythingIsWrit
     EXPECT_EQ(platform_.errors.last(), QStringLiteral("'' is not a valid floating point value"));
     EXPECT_EQ(priceFile(), fixtureBytes());
     EXPECT_EQ(platform_.clicks, 2);
+}
+
+TEST_F(PriceListWindowTest, APriceBeyondTheLimitIsRefusedAndNothingIsSaved) {
+    installPriceList();
+    TForm2& w = open();
+    const struct {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"1000000000", true},     {"1e9", true},
+        {"-1000000000", true},    {"999999999,999", true},
+        {"1000000000,01", false}, {"1e308", false},
+        {"-1e10", false},         {"17976931348623157000000000000000000000000000000000000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        installPriceList();
+        platform_.errors.clear();
+        typeInto(w.Edit5, QString::fromLatin1(c.text));  // record 5, "Подв. es"
+        w.Button1->click();
+        if (c.taken) {
+            EXPECT_TRUE(platform_.errors.isEmpty()) << platform_.errors.join("").toStdString();
+            EXPECT_NE(priceFile(), fixtureBytes());
+            continue;
+        }
+        ASSERT_EQ(platform_.errors.size(), 1);
+        const QString text = QString::fromLatin1(c.text).left(40);
+        EXPECT_EQ(platform_.errors[0],
+                  QStringLiteral("Цена «Подв. es» вне допустимых пределов: «") + text +
+                      (std::strlen(c.text) > 40 ? QStringLiteral("…") : QString()) +
+                      QStringLiteral("».\nЦена — число от -1 000 000 000 до 1 000 000 000. "
+                                     "Цены не сохранены."));
+        EXPECT_EQ(priceFile(), fixtureBytes());
+    }
+}
+
+TEST_F(PriceListWindowTest, APriceInTheFileThatIsNotANumberIsLeftEmptyAndNamed) {
+    std::string bytes = fixtureBytes();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::memcpy(bytes.data() + 3 * 24 + 8, &nan, 8);   // record 3, first currency
+    std::memcpy(bytes.data() + 18 * 24 + 8, &inf, 8);  // record 18, first currency
+    std::ofstream(folder_ / kPriceListFileName, std::ios::binary) << bytes;
+    TForm2& w = open();
+    w.show();
+    QCoreApplication::processEvents();
+    QStringList expected = expectedTexts(firstText);
+    expected[2] = expected[17] = QString();
+    EXPECT_EQ(fieldTexts(), expected);
+    EXPECT_EQ(platform_.errors,
+              QStringList{QStringLiteral("Файл цен «strmat kvarvin ri-zede» повреждён: цены "
+                                         "«ud27 (3м)», «Самовыравн.  пол, мешк. » не числа.\n"
+                                         "Введите эти цены и нажмите «Сохранить».")});
+
+    // The other currency is whole; typing the two prices mends the file.
+    w.priceField(3)->setText(QStringLiteral("300"));
+    w.priceField(18)->setText(QStringLiteral("1800"));
+    w.Button1->click();
+    EXPECT_EQ(platform_.errors.size(), 1);
+    w.hide();
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform_.errors.size(), 1);
+    EXPECT_EQ(w.priceField(3)->text(), QStringLiteral("300,00"));
+    w.CheckBox2->click();
+    EXPECT_EQ(fieldTexts(), expectedTexts(secondText));
 }
 
 // Start-up stays quiet; the user hears about the missing list on opening the window, once per
