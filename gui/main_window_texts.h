@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/field_limits.h"
+
 // The main window's own words, in one place.
 namespace kvarvin::main_window_texts {
 
@@ -12,9 +14,8 @@ inline const QStringList kTabCaptions = {
     QStringLiteral("Гипсокартон потолок"), QStringLiteral("Гипсокартон стена"),
     QStringLiteral("Потолок \"Армстронг\"")};
 
-inline const QString kWallHeightLimitMessage = QStringLiteral("Высота стены a рассматривается\n") +
-                                               QString(18, QLatin1Char(' ')) +
-                                               QStringLiteral("до 10 метров  ");
+inline const QString kWallHeightLimitMessage =
+    QString::fromStdString(fieldLimitMessage(kWallHeightFieldLimit));
 
 inline const QStringList kContactLines = {
     QStringLiteral("Всегда рады ответить на любые вопросы - "),

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "calc/ceiling.h"
+#include "calc/field_limits.h"
 #include "calc/grid_ceiling.h"
 #include "calc/room.h"
 #include "calc/wall.h"
@@ -110,7 +111,26 @@ constexpr const char* kHelpHint = " (справка: kvarvin-calc --help)";
 // The settings fields' rule: an empty text is 0, a fraction is refused like any other text
 // that is not a whole number.
 std::int32_t readSettingField(std::string_view text) {
-    return text.empty() ? 0 : parseIntegerFieldText(text);
+    try {
+        return text.empty() ? 0 : parseIntegerFieldText(text);
+    } catch (const Error&) {
+        // The window's conversion message is the runtime's English; here the user reads Russian.
+        throw Error("не целое число");
+    }
+}
+
+// A typed size: empty is 0, "." and "," are both decimal marks.
+double readSizeField(std::string_view text) {
+    try {
+        return ReadMeasurementField(text);
+    } catch (const Error&) {
+        throw Error("не число (десятичный знак — «.» или «,»)");
+    }
+}
+
+// "NAME=VALUE" as a message shows it: each cut to its first 40 characters.
+std::string echoAssignment(std::string_view name, std::string_view value) {
+    return echoText(name) + "=" + echoText(value);
 }
 
 bool readOption(std::string_view name, std::string_view value) {
@@ -118,7 +138,7 @@ bool readOption(std::string_view name, std::string_view value) {
         return true;
     if (value == "0")
         return false;
-    throw Error(std::string(name) + "=" + std::string(value) + ": значение должно быть 1 или 0");
+    throw Error(echoAssignment(name, value) + ": значение должно быть 1 или 0");
 }
 
 template <class Record, class Value, std::size_t N>
@@ -134,15 +154,24 @@ const Field<Record, Value>* findField(const Field<Record, Value> (&fields)[N],
 // Sets the value NAME=VALUE names; false when no field has that name.
 bool assignValue(CalcRequest& r, std::string_view name, std::string_view value) {
     if (const auto* f = findField(kMeasurementFields, name)) {
-        r.inputs.*f->member = ReadMeasurementField(value);
+        double& field = r.inputs.*f->member;
+        field = readSizeField(value);
+        // The wall height field takes the limit instead of a larger value, and says so.
+        const FieldLimit& limit = kWallHeightFieldLimit;
+        if (f->member == &MeasurementInputs::wallHeight && field > limit.limit) {
+            r.notes.push_back(std::string(name) + "=" + formatShortest(field, '.') + ": " +
+                              limit.firstText + " " + limit.secondText + ", взято " +
+                              formatShortest(limit.limit, '.'));
+            field = limit.limit;
+        }
     } else if (const auto* f = findField(kShapeFields, name)) {
-        r.shape.*f->member = ReadMeasurementField(value);
+        r.shape.*f->member = readSizeField(value);
     } else if (const auto* f = findField(kSettingFields, name)) {
         const std::int32_t v = readSettingField(value);
         r.settingOverrides.push_back(
             [member = f->member, v](ProgramSettings& s) { s.*member = v; });
     } else if (const auto* f = findField(kOpeningFields, name)) {
-        const double v = ReadMeasurementField(value);
+        const double v = readSizeField(value);
         r.settingOverrides.push_back(
             [member = f->member, v](ProgramSettings& s) { s.openings.*member = v; });
     } else {
@@ -212,11 +241,11 @@ CalcRequest parseCalcArguments(const std::vector<std::string>& args) {
             for (char& c : ext)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") {
-                throw Error("--drawing " + args[i] +
+                throw Error("--drawing " + echoText(args[i]) +
                             ": файл чертежа должен оканчиваться на .png, .jpg или .jpeg");
             }
         } else if (arg.rfind('-', 0) == 0) {
-            throw Error("неизвестный параметр «" + arg + "»" + kHelpHint);
+            throw Error("неизвестный параметр «" + echoText(arg) + "»" + kHelpHint);
         } else if (const auto eq = arg.find('='); eq != std::string::npos && eq > 0) {
             const std::string_view name = std::string_view(arg).substr(0, eq);
             const std::string_view value = std::string_view(arg).substr(eq + 1);
@@ -231,22 +260,21 @@ CalcRequest parseCalcArguments(const std::vector<std::string>& args) {
                 try {
                     known = assignValue(r, name, value);
                 } catch (const Error& e) {
-                    // The window's own conversion message, told which value it is about.
-                    throw Error(arg + ": " + e.what());
+                    throw Error(echoAssignment(name, value) + ": " + e.what());
                 }
                 if (!known)
-                    throw Error("неизвестное имя «" + std::string(name) + "»" + kHelpHint);
+                    throw Error("неизвестное имя «" + echoText(name) + "»" + kHelpHint);
             }
         } else if (command != nullptr && findCommand(arg) != nullptr) {
             throw Error("«" + arg + "»: расчёт уже выбран — " + command->name);
         } else if (command == nullptr && eq == std::string::npos) {
             command = findCommand(arg);
             if (command == nullptr) {
-                throw Error("неизвестный расчёт «" + arg +
+                throw Error("неизвестный расчёт «" + echoText(arg) +
                             "»: ожидается ceiling, room, wall или grid" + kHelpHint);
             }
         } else {
-            throw Error("«" + arg + "» — ожидается ИМЯ=ЗНАЧЕНИЕ" + kHelpHint);
+            throw Error("«" + echoText(arg) + "» — ожидается ИМЯ=ЗНАЧЕНИЕ" + kHelpHint);
         }
     }
     if (command == nullptr)
@@ -284,7 +312,7 @@ ProgramSettings calcSettings(const CalcRequest& request, std::vector<std::string
 }
 
 std::string calcOutput(CalcRequest r, const ProgramSettings& settings, const std::string& timeText,
-                       DrawingJob* drawing) {
+                       DrawingJob* drawing, std::vector<std::string>* notes) {
     const IrregularRoomShape* shape = r.irregular ? &r.shape : nullptr;
     CalculationOutput output;
     DrawingJob job;
@@ -334,6 +362,8 @@ std::string calcOutput(CalcRequest r, const ProgramSettings& settings, const std
         job.programFolder = std::move(drawing->programFolder);
         *drawing = std::move(job);
     }
+    if (notes != nullptr && !output.notice.empty())
+        notes->push_back(output.notice);
     std::string text;
     for (const auto& line : output.reportLines.lines())
         text += line + "\n";
@@ -385,7 +415,9 @@ std::string calcHelpText() {
         "Значения ИМЯ=ЗНАЧЕНИЕ; что не названо, берётся начальным, как при запуске программы\n"
         "(оно стоит после имени).\n"
         "Размеры — дробные числа, десятичный знак «.» или «,» (3.5 и 3,5 одно и то же),\n"
-        "пустое значение — 0:\n";
+        "пустое значение — 0. Высота стены больше 10 м, как и в программе, берётся по\n"
+        "пределу, о чём пишется замечание в stderr; туда же — замечание, что окно и дверь\n"
+        "больше стены:\n";
     describeFields(out, kMeasurementFields, startupMeasurementInputs());
     out += "\nПомещение неправильной формы (ceiling и grid с irregular=1), дробные числа:\n";
     describeFields(out, kShapeFields, startupIrregularRoomShape());

@@ -30,6 +30,9 @@ struct CalcRequest {
     std::optional<std::filesystem::path> drawingFile;
     // Settings typed on the command line, laid over those of the file in the order typed.
     std::vector<std::function<void(ProgramSettings&)>> settingOverrides;
+    // A typed value the window's field would have taken only up to its limit, said as the
+    // notes of calcSettings are.
+    std::vector<std::string> notes;
 };
 
 // Reads the arguments after the program name. Throws Error with a message for the user when
@@ -47,10 +50,12 @@ std::vector<std::string> calcReport(CalcRequest request, const ProgramSettings& 
                                     const std::string& timeText);
 
 // Everything the run prints: the report lines and, when asked for, the result slots. With
-// `drawing` the state the drawing window would read after this calculation goes there too.
-// Throws CalculationStopped as the calculators do.
+// `drawing` the state the drawing window would read after this calculation goes there too;
+// with `notes` what the window says beside the result in a box (openings larger than the
+// wall). Throws CalculationStopped as the calculators do.
 std::string calcOutput(CalcRequest request, const ProgramSettings& settings,
-                       const std::string& timeText, DrawingJob* drawing = nullptr);
+                       const std::string& timeText, DrawingJob* drawing = nullptr,
+                       std::vector<std::string>* notes = nullptr);
 
 // The second picture's name for the room's short wall: "plan.png" gives "plan-2.png".
 std::filesystem::path secondDrawingFile(const std::filesystem::path& file);

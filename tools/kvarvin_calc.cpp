@@ -40,12 +40,13 @@ int main(int argc, char** argv) {
         } else if (CalcRequest request = parseCalcArguments(args); request.help) {
             output = calcHelpText();
         } else {
+            notes = request.notes;
             const ProgramSettings settings = calcSettings(request, notes);
             drawingFile = request.drawingFile;
             if (pdf.pdfFile)
                 printed = calcReport(request, settings, time);
             output = calcOutput(std::move(request), settings, time,
-                                drawingFile ? &drawing : nullptr);
+                                drawingFile ? &drawing : nullptr, &notes);
         }
         if (pdf.pdfFile)
             writeLinesPdf(pdf, printed);

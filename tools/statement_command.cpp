@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/error.h"
+#include "core/number_text.h"
 #include "core/settings_file.h"
 #include "estimate/estimate_operations.h"
 #include "estimate/price_list_file.h"
@@ -20,7 +21,7 @@ std::vector<std::string> statementLines(const std::vector<std::string>& options,
     for (std::size_t i = 0; i < options.size(); ++i) {
         const std::string& option = options[i];
         if (option != "--estimate" && option != "--prices" && option != "--settings") {
-            throw Error("statement: неизвестный параметр «" + option +
+            throw Error("statement: неизвестный параметр «" + echoText(option) +
                         "» (справка: kvarvin-calc --help)");
         }
         if (i + 1 == options.size())

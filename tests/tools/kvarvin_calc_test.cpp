@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "calc/grid_ceiling.h"
 #include "calc/room.h"
 #include "calc/wall.h"
+#include "core/file_io.h"
 #include "core/number_text.h"
 #include "core/settings_file.h"
 #include "estimate/price_list_file.h"
@@ -141,11 +144,6 @@ TEST(KvarvinCalc, PrintsTheCalculatorsReportLinesAndSlots) {
         {"partition CW 3 m", {"wall", "partition=1", "--slots"}, true, 22, "22 9"},
         {"grid screws", {"grid", "gridLength=5.2", "gridWidth=4.2", "--slots"}, true, 20, "20 22"},
         {"grid dowels", {"--slots", "grid", "gridLength=5.2", "gridWidth=4.2"}, true, 11, "11 45"},
-        {"wall above the window's 10 m",
-         {"wall", "wallHeight=12"},
-         false,
-         2,
-         "размер стены - 12.00x5.00 (м)"},
         {"empty value is 0",
          {"ceiling", "ceilingLength="},
          false,
@@ -296,9 +294,10 @@ TEST(KvarvinCalc, RefusedInputPrintsOnlyAMessageAndExitsWithTwo) {
         std::string message;
     } cases[] = {
         {{"grid", "--slots", "gridWidth=4", "gridLength=3.5.1"},
-         "'3,5,1' is not a valid floating point value"},
-        {{"wall", "sheetLengthCm=2.5"}, "'2,5' is not a valid integer value"},
-        {{"wall", "wallHangerStepCm=1e3"}, "'1e3' is not a valid integer value"},
+         "kvarvin-calc: gridLength=3.5.1: не число (десятичный знак — «.» или «,»)\n"},
+        {{"wall", "sheetLengthCm=2.5"}, "kvarvin-calc: sheetLengthCm=2.5: не целое число\n"},
+        {{"wall", "wallHangerStepCm=1e3"}, "wallHangerStepCm=1e3: не целое число"},
+        {{"ceiling", "sideA=inf"}, "sideA=inf: не число"},
         {{"ceiling", "roomLenght=5"}, "roomLenght"},
         {{"ceiling", "sheetLengthCm=0"}, kSheetLengthNotSet},
         {{"grid", "gridMainProfileLengthCm="}, kGridMainProfileNotSet},
@@ -327,6 +326,78 @@ TEST(KvarvinCalc, RefusedInputPrintsOnlyAMessageAndExitsWithTwo) {
         EXPECT_EQ(run.err.rfind("kvarvin-calc: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+}
+
+// Whatever the user typed, a message shows at most its first 40 characters, and only Russian.
+TEST(KvarvinCalc, MessagesEchoAtMostFortyCharactersOfABadValue) {
+    const std::string longText(5000, 'x');
+    const std::string forty = std::string(40, 'x') + "…";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"wall", "wallHeight=" + longText}, "wallHeight=" + forty + ": не число"},
+        {{"wall", "sheetLengthCm=" + longText}, "sheetLengthCm=" + forty + ": не целое число"},
+        {{"wall", "partition=" + longText}, "partition=" + forty + ": значение должно быть"},
+        {{"wall", longText + "=1"}, "неизвестное имя «" + forty + "»"},
+        {{longText}, "неизвестный расчёт «" + forty + "»"},
+        {{"--" + longText}, "неизвестный параметр «--" + std::string(38, 'x') + "…»"},
+        {{"wall", "5"}, "«5» — ожидается ИМЯ=ЗНАЧЕНИЕ"},
+        {{"statement", "--" + longText}, "неизвестный параметр «--" + std::string(38, 'x') + "…»"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CalcRun run = runCalc(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_LT(run.err.size(), 300u);
+        // No English runtime message reaches the user here.
+        EXPECT_EQ(run.err.find("is not a valid"), std::string::npos) << run.err;
+    }
+}
+
+// A wall height the window's field would take only up to 10 m is taken at 10 m, with a note
+// on standard error; the run goes on as "Итог" does after the field corrected it.
+TEST(KvarvinCalc, TheWallHeightIsTakenUpToTheFieldsLimitWithANote) {
+    const std::string wallNote =
+        "kvarvin-calc: wallHeight=12: Высота стены a рассматривается до 10 метров, взято 10\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> same;  // the arguments of the corrected run
+        std::string err;
+    } cases[] = {
+        {"wall height 12", {"wall", "wallHeight=12"}, {"wall", "wallHeight=10"}, wallNote},
+        {"wall height 10 is taken", {"wall", "wallHeight=10"}, {"wall", "wallHeight=10"}, ""},
+        {"partition 12 and a window of 7",
+         {"wall", "windowWidth=7", "wallHeight=12", "partition=1"},
+         {"wall", "windowWidth=6", "wallHeight=10", "partition=1"},
+         wallNote + "kvarvin-calc: windowWidth=7: Длина окна a рассматривается до 6 метров, "
+                    "взято 6\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalcRun run = runCalc(c.args);
+        const CalcRun same = runCalc(c.same);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(same.err, "");
+        EXPECT_EQ(withoutTimeLine(splitLines(run.out)), withoutTimeLine(splitLines(same.out)));
+    }
+}
+
+// Openings larger than the wall: no sheets, the window's message on standard error, and the
+// report all the same.
+TEST(KvarvinCalc, OpeningsLargerThanTheWallAreToldOnStandardError) {
+    const CalcRun run = runCalc({"wall", "wallHeight=1", "wallLength=1", "--slots"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, std::string("kvarvin-calc: ") + kOpeningsLargerThanWall + "\n");
+    const Printed printed = parsePrinted(run.out);
+    ASSERT_EQ(printed.slots.size(), 25u);
+    EXPECT_EQ(printed.slots[6], "7 0");
+    EXPECT_EQ(printed.slots[11], "12 0");
+    EXPECT_NE(std::find(printed.report.begin(), printed.report.end(), "2.50х1,20x12мм - 0.00 (0)"),
+              printed.report.end());
 }
 
 TEST(KvarvinCalc, HelpNamesEveryValueAndOption) {
@@ -489,15 +560,36 @@ TEST(KvarvinCalcStatement, PrintsTheStatementOfASlotFile) {
         EXPECT_EQ(printed, expected);
     }
 
+    // A price list whose first price of both currencies is NaN, an estimate with a NaN slot and
+    // one whose cost overflows.
+    std::string damaged = readFileBytes(prices).value();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(damaged.data() + 24, &nan, 8);
+    std::memcpy(damaged.data() + 24 + 8, &nan, 8);
+    std::ofstream(folder / "nan prices", std::ios::binary) << damaged;
+    SlotValues withNan{};
+    withNan[3] = nan;
+    writeSlotFile(folder / "nan.txt", withNan);
+    SlotValues huge{};
+    huge[1] = 1e307;
+    writeSlotFile(folder / "huge.txt", huge);
+
     const struct {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     } refused[] = {
         {{"statement", "--estimate", (folder / "none.txt").string(), "--prices", prices},
          "none.txt"},
         {{"statement", "--estimate", (folder / "rezsave.txt").string(), "--prices",
           (folder / "none").string()},
-         "цены недоступны"},
+         "Файл цен «" + (folder / "none").string() + "» не найден или повреждён"},
+        {{"statement", "--estimate", (folder / "rezsave.txt").string(), "--prices",
+          (folder / "nan prices").string()},
+         "Файл цен «" + (folder / "nan prices").string() + "» повреждён: цена «cd60 (3м)»"},
+        {{"statement", "--estimate", (folder / "nan.txt").string(), "--prices", prices},
+         "Файл nan.txt повреждён: в ячейке 3 не число."},
+        {{"statement", "--estimate", (folder / "huge.txt").string(), "--prices", prices},
+         "Смета не подсчитана: стоимость «профиль cd60/3м/ » слишком велика"},
         {{"statement", "--currency", "1"}, "неизвестный параметр"},
         {{"statement", "--estimate"}, "нужно имя файла"},
     };
@@ -505,7 +597,7 @@ TEST(KvarvinCalcStatement, PrintsTheStatementOfASlotFile) {
         SCOPED_TRACE(c.message);
         const CalcRun run = runCalc(c.args);
         EXPECT_EQ(run.status, 2);
-        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(run.out.empty()) << run.out;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
     fs::remove_all(folder);
