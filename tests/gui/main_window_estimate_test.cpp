@@ -151,6 +151,22 @@ TEST_F(EstimateButtonsTest, NumbersThatAreNotNumbersAreReportedNotSummed) {
     EXPECT_EQ(readFileBytes(folder_ / kEstimateFileName).value(), before);
 }
 
+TEST_F(EstimateButtonsTest, AReadOnlySavedEstimateIsNotReplaced) {
+    QTest::mouseClick(w_->AdvGlowButton6, Qt::LeftButton);
+    QTest::mouseClick(w_->AdvGlowButton_1, Qt::LeftButton);
+    const fs::path saved = folder_ / kSavedEstimateFileName;
+    writeSlotFile(saved, SlotValues{});
+    fs::permissions(saved, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = readFileBytes(saved).value();
+    QTest::mouseClick(w_->AdvGlowButton4, Qt::LeftButton);
+    ASSERT_EQ(platform_.errors.size(), 1);
+    EXPECT_TRUE(platform_.errors[0].contains(QStringLiteral("rezsave.txt")));
+    EXPECT_TRUE(platform_.errors[0].contains(QStringLiteral("защищён от записи")));
+    EXPECT_EQ(readFileBytes(saved).value(), before);
+    EXPECT_EQ(fs::status(saved).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
 TEST_F(EstimateButtonsTest, SchemeWindowShowsTheLastCalculationAndAddsWithoutCwAndUw) {
     ASSERT_NE(scheme_, nullptr);
     w_->CheckBox6->setChecked(true);  // partition
