@@ -6,6 +6,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "drawing/file_names.h"
+
 namespace kvarvin {
 namespace {
 
@@ -274,7 +276,7 @@ void DrawResizedPicture(Canvas& c, const QImage& picture, const QRect& area,
 QImage LoadDrawingPicture(const std::filesystem::path& programFolder, const char* name) {
     const std::filesystem::path path = programFolder / "picture" / name;
     QImage picture;
-    if (!picture.load(QString::fromStdString(path.string())))
+    if (!picture.load(qtFilePath(path)))
         return {};
     return picture;
 }

@@ -10,7 +10,7 @@
 #include "core/error.h"
 #include "core/number_text.h"
 #include "core/program_settings.h"
-#include "gui/file_names.h"
+#include "drawing/file_names.h"
 #include "gui/platform_services.h"
 #include "gui/widgets.h"
 

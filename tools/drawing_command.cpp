@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "core/error.h"
+#include "drawing/file_names.h"
 #include "tools/calc_arguments.h"
 
 namespace kvarvin {
 namespace {
 
 QString qtPath(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
+    return qtFilePath(path);
 }
 
 std::unique_ptr<QSaveFile> writePicture(const QImage& picture, const std::filesystem::path& file) {

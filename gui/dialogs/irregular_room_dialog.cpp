@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "calc/measurement_inputs.h"
-#include "gui/file_names.h"
+#include "drawing/file_names.h"
 #include "gui/platform_services.h"
 #include "gui/widgets.h"
 

@@ -51,8 +51,8 @@ std::string readAll(std::FILE* file) {
 
 // Runs the built kvarvin-calc as a user would. Its output goes to files rather than pipes, so
 // a long stderr cannot block it while stdout is still unread.
-CalcRun runCalc(const std::vector<std::string>& args) {
-    std::vector<std::string> words = {KVARVIN_CALC_PATH};
+CalcRun runCalcAt(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<std::string> words = {program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& word : words)
@@ -78,6 +78,10 @@ CalcRun runCalc(const std::vector<std::string>& args) {
     run.out = readAll(out);
     run.err = readAll(err);
     return run;
+}
+
+CalcRun runCalc(const std::vector<std::string>& args) {
+    return runCalcAt(KVARVIN_CALC_PATH, args);
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -497,6 +501,36 @@ TEST(KvarvinCalc, DrawingGoesToTheNamedFilesAfterTheReport) {
     EXPECT_EQ(soi[0], 0xFF);
     EXPECT_EQ(soi[1], 0xD8);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "Wall-2.JPG"));
+}
+
+// A copy of kvarvin-calc in a folder whose name is not valid UTF-8 (the name of a folder
+// written in the one-byte Cyrillic code page) draws the same pictures as one in a plain folder.
+TEST(KvarvinCalc, AProgramFolderWhoseNameIsNotUtf8StillFindsItsPictures) {
+    namespace fs = std::filesystem;
+    const TestFolder folder("kvarvin_calc_folder_");
+    const auto install = [&](const std::string& name, bool pictures) {
+        const fs::path at = folder.path() / name;
+        fs::create_directories(at);
+        fs::copy_file(KVARVIN_CALC_PATH, at / "kvarvin-calc");
+        fs::copy_file(fs::path(KVARVIN_ASSETS) / "kvarvin.ini", at / "kvarvin.ini");
+        if (pictures)
+            fs::copy(fs::path(KVARVIN_ASSETS) / "picture", at / "picture");
+        return at;
+    };
+    const fs::path plain = install("plain", true);
+    const fs::path cp1251 = install("\xcf\xf0\xee\xe3\xf0\xe0\xec\xec\xe0", true);
+    const fs::path bare = install("without pictures", false);
+    const auto draw = [](const fs::path& at) {
+        const CalcRun run = runCalcAt((at / "kvarvin-calc").string(),
+                                      {"wall", "--drawing", (at / "w.png").string()});
+        EXPECT_EQ(run.status, 0) << run.err;
+        return readFileBytes(at / "w.png").value_or("<missing>");
+    };
+    // Compared whole, without printing the pictures' bytes on a failure.
+    const std::string expected = draw(plain);
+    EXPECT_TRUE(draw(cp1251) == expected) << "the drawing differs from the plain folder's";
+    // The window and door pictures do show in the drawing.
+    EXPECT_FALSE(draw(bare) == expected) << "the pictures make no difference";
 }
 
 TEST(KvarvinCalc, DrawingThatCannotBeMadeExitsWithTwoAndLeavesNoFile) {

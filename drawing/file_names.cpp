@@ -1,4 +1,4 @@
-#include "gui/file_names.h"
+#include "drawing/file_names.h"
 
 #include <fcntl.h>
 #include <unistd.h>
