@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <random>
 
 #include "core/error.h"
@@ -101,7 +104,67 @@ void syncFolder(const fs::path& folder) {
         ::fsync(fd.get());
 }
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        const unsigned char b = byte(i);
+        int more = 0;
+        std::uint32_t code = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            more = 1;
+            code = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2;
+            code = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3;
+            code = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(more) >= text.size())
+            return false;  // cut short
+        for (int k = 1; k <= more; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (byte(i + k) & 0x3F);
+        }
+        const std::uint32_t smallest = more == 1 ? 0x80 : more == 2 ? 0x800 : 0x10000;
+        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::filesystem::path utf8FileName(const std::filesystem::path& path) {
+    if (isValidUtf8(path.native()))
+        return path;
+    const std::string name = path.filename().string();
+    if (!isValidUtf8(name))
+        return path;
+    // The few folders of a run stay open to its end, each under one descriptor.
+    static std::mutex guard;
+    static std::map<std::string, int> openFolders;
+    const std::lock_guard<std::mutex> lock(guard);
+    const std::string folder = path.parent_path().string();
+    auto found = openFolders.find(folder);
+    if (found == openFolders.end()) {
+        const int fd =
+            ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return path;
+        found = openFolders.emplace(folder, fd).first;
+    }
+    return fs::path("/proc/self/fd") / std::to_string(found->second) / name;
+}
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     // Regular files only: a pipe in place of a file would block the program.

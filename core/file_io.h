@@ -25,6 +25,12 @@ inline constexpr std::string_view kTemporaryFileMark = ".kvarvin-tmp-";
 void replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            const std::string& what);
 
+// A name of the same file that is valid UTF-8, for libraries that read names as UTF-8 and
+// cannot give back one that is not: the path itself when it is valid, else the file named
+// through a descriptor of its folder, opened once and kept for the run
+// ("/proc/self/fd/N/name"). A name whose last part is not valid UTF-8 comes back unchanged.
+std::filesystem::path utf8FileName(const std::filesystem::path& path);
+
 // Removes the temporary files that saves interrupted by a crash or a kill left in `folder`;
 // returns how many. Only names replaceFileAtomically makes are touched.
 int removeStaleTemporaryFiles(const std::filesystem::path& folder);

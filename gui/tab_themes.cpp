@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "core/error.h"
+#include "drawing/file_names.h"
 #include "gui/widgets.h"
 
 namespace kvarvin {
@@ -20,7 +21,7 @@ void showThemeIcon(SideTabSet& tabs, const std::filesystem::path& programFolder,
         throw Error("Нет темы значков с номером " + std::to_string(theme) + ".");
     const std::filesystem::path file = programFolder / kThemeIconFiles[theme - 1];
     QPixmap icon;
-    if (!icon.load(QString::fromStdString(file.string())))
+    if (!icon.load(qtFilePath(file)))
         throw Error("Не удалось загрузить значок темы из файла «" + file.string() + "».");
     tabs.setTabPicture(1, icon);
     copyFirstTabPicture(tabs);

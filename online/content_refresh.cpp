@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "core/file_io.h"
+
 namespace kvarvin {
 namespace {
 
@@ -37,7 +39,8 @@ bool refreshFile(QNetworkAccessManager& network, const QUrl& address, const QStr
 bool RefreshContent(const QUrl& serverFolder, const std::filesystem::path& dataFolder,
                     const RefreshLimits& limits) {
     const QDeadlineTimer deadline(limits.whole);
-    const QDir folder(QString::fromStdString((dataFolder / kContentFolderName).string()));
+    const QDir folder(
+        QString::fromStdString(utf8FileName(dataFolder / kContentFolderName).string()));
     if (!folder.mkpath(QStringLiteral(".")))
         return false;
 

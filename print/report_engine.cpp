@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/file_io.h"
 
 namespace kvarvin {
 namespace {
@@ -106,7 +107,7 @@ int printReport(const ReportLayout& layout, const ReportParameters& parameters,
 int writeReportPdf(const ReportLayout& layout, const ReportParameters& parameters,
                    const std::filesystem::path& pdfFile) {
     const std::string fileText = "«" + pdfFile.string() + "»";
-    QSaveFile file(QString::fromStdString(pdfFile.string()));
+    QSaveFile file(QString::fromStdString(utf8FileName(pdfFile).string()));
     if (!file.open(QIODevice::WriteOnly))
         throw Error("Не удалось создать файл " + fileText + ".");
     int pages = 0;

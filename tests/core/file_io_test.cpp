@@ -223,5 +223,33 @@ TEST_F(FileIoTest, AFailedWriteRemovesItsTemporaryFile) {
     EXPECT_EQ(names(folder_), std::set<std::string>{"rezsave.txt"});
 }
 
+TEST_F(FileIoTest, ANameThatIsNotUtf8IsGivenThroughItsFolder) {
+    // Names that are valid UTF-8 come back as they are.
+    for (const fs::path& valid :
+         {fs::path("/tmp/a/b.txt"), fs::path("/tmp/Программа/hlp.htm"), fs::path("x")}) {
+        EXPECT_EQ(utf8FileName(valid), valid);
+    }
+    // Not UTF-8: a byte of the one-byte code page, an overlong form, a surrogate, a cut
+    // character, a code beyond U+10FFFF.
+    for (const std::string folderName : {"\xcf\xf0\xee\xe3",
+                                         "a\xc0\xaf"
+                                         "b",
+                                         "a\xed\xa0\x80"
+                                         "b",
+                                         "a\xd0", "a\xf4\x90\x80\x80"}) {
+        SCOPED_TRACE(testing::PrintToString(folderName));
+        const fs::path folder = folder_ / folderName;
+        fs::create_directory(folder);
+        write(folder / "hlp.htm", "page " + folderName);
+        const fs::path named = utf8FileName(folder / "hlp.htm");
+        EXPECT_EQ(named.string().rfind("/proc/self/fd/", 0), 0u) << named;
+        EXPECT_EQ(named.filename(), "hlp.htm");
+        EXPECT_EQ(read(named), "page " + folderName);
+        EXPECT_EQ(utf8FileName(folder / "hlp.htm"), named);  // one descriptor per folder
+        // A last part that is not UTF-8 itself cannot be helped.
+        EXPECT_EQ(utf8FileName(folder / "\xff"), folder / "\xff");
+    }
+}
+
 }  // namespace
 }  // namespace kvarvin
