@@ -29,6 +29,12 @@ void makeOwnerWritable(const fs::path& path) {
                             fs::perm_options::add, ec);
 }
 
+// A build folder or a portable copy keeps everything in place. An installed program keeps
+// users' files apart even when run by someone who could write into the shared folder.
+bool keepsFilesInPlace(const fs::path& executableFolder, const fs::path& shipped) {
+    return shipped == executableFolder && writableFolder(shipped);
+}
+
 std::string describe(const std::error_code& ec) {
     return ec ? " (" + ec.message() + ")" : std::string();
 }
@@ -63,12 +69,23 @@ fs::path userDataFolder() {
     return {};
 }
 
+fs::path programFile(const fs::path& executableFolder, const std::string& name) {
+    const fs::path shipped = shippedFolder(executableFolder);
+    if (keepsFilesInPlace(executableFolder, shipped))
+        return shipped / name;
+    const fs::path user = userDataFolder();
+    std::error_code ec;
+    if (!user.empty() && fs::exists(user / name, ec))
+        return user / name;
+    if (fs::exists(shipped / name, ec) || user.empty())
+        return shipped / name;
+    return user / name;
+}
+
 ProgramFolders resolveProgramFolders(const fs::path& executableFolder) {
     const fs::path shipped = shippedFolder(executableFolder);
     ProgramFolders folders{shipped, shipped, {}};
-    // An installed program keeps users' files apart even when run by someone who could write
-    // into the shared folder.
-    if (shipped == executableFolder && writableFolder(shipped))
+    if (keepsFilesInPlace(executableFolder, shipped))
         return folders;
 
     const fs::path user = userDataFolder();

@@ -37,4 +37,10 @@ std::filesystem::path userDataFolder();
 // Files already there are never overwritten.
 ProgramFolders resolveProgramFolders(const std::filesystem::path& executableFolder);
 
+// The file `name` as the program itself would use it, found without creating or copying
+// anything: in a build or portable folder the program's own; for an installed program the
+// user's copy when there is one, else the shipped file (for a file nothing ships, the user's).
+std::filesystem::path programFile(const std::filesystem::path& executableFolder,
+                                  const std::string& name);
+
 }  // namespace kvarvin

@@ -14,6 +14,7 @@
 #include "core/file_io.h"
 #include "core/number_text.h"
 #include "core/opening_limits.h"
+#include "core/program_folders.h"
 #include "core/settings_file.h"
 #include "drawing/working_drawing.h"
 
@@ -292,9 +293,16 @@ CalcRequest parseCalcArguments(const std::vector<std::string>& args) {
     return r;
 }
 
+ProgramSettings commandSettings(const std::optional<std::filesystem::path>& settingsFile) {
+    if (settingsFile)
+        return loadSettingsFile(*settingsFile);
+    const std::filesystem::path own = programFile(executableFolder(), kSettingsFileName);
+    std::error_code ec;
+    return std::filesystem::exists(own, ec) ? loadSettingsFile(own) : ProgramSettings{};
+}
+
 ProgramSettings calcSettings(const CalcRequest& request, std::vector<std::string>& notes) {
-    ProgramSettings settings =
-        request.settingsFile ? loadSettingsFile(*request.settingsFile) : ProgramSettings{};
+    ProgramSettings settings = commandSettings(request.settingsFile);
     for (const auto& apply : request.settingOverrides)
         apply(settings);
     // The program takes no window or door larger than its limit, from a field or from the
@@ -423,7 +431,9 @@ std::string calcHelpText() {
     describeFields(out, kShapeFields, startupIrregularRoomShape());
     out +=
         "\nНастройки расчётов — целые числа, пустое значение — 0; начальные берутся из файла\n"
-        "--settings, а без него — те, что ниже:\n";
+        "--settings, без него — из файла настроек, с которым работает программа (у\n"
+        "установленной программы — ~/.local/share/kvarvin/kvarvin.ini), а без обоих — те,\n"
+        "что ниже:\n";
     describeFields(out, kSettingFields, ProgramSettings{});
     out +=
         "\nОкно и дверь стены (wall), дробные числа; начальные — из файла --settings или те,\n"
@@ -458,9 +468,10 @@ std::string calcHelpText() {
         "«N ЗНАЧЕНИЕ»: номер ячейки результата от 1 до 25 и её значение с точкой.\n"
         "\n"
         "Смета с ценами (statement): строки сметы, как их показывает программа на странице\n"
-        "«Общий итог», для файла сметы (по умолчанию rezsave.txt — сохранённая смета) по ценам\n"
-        "из файла цен (по умолчанию «strmat kvarvin ri-zede»), в валюте, с её названием,\n"
-        "длиной листа и округлением листов из файла настроек (без него — начальные):\n"
+        "«Общий итог», для файла сметы (по умолчанию rezsave.txt программы — сохранённая\n"
+        "смета) по ценам из файла цен (по умолчанию «strmat kvarvin ri-zede» программы), в\n"
+        "валюте, с её названием, длиной листа и округлением листов из файла настроек (как\n"
+        "у расчётов):\n"
         "  --estimate ФАЙЛ          файл сметы из 25 ячеек (rezsave.txt или Rez1ob.txt)\n"
         "  --prices ФАЙЛ            файл цен\n"
         "  --settings ФАЙЛ          файл настроек kvarvin.ini\n"

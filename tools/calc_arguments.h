@@ -44,6 +44,10 @@ CalcRequest parseCalcArguments(const std::vector<std::string>& args);
 // limit, with a note for the user in `notes`. Throws Error when the file cannot be read.
 ProgramSettings calcSettings(const CalcRequest& request, std::vector<std::string>& notes);
 
+// The settings of `settingsFile`, or else of the settings file the program itself uses, or
+// else the designed defaults when there is none.
+ProgramSettings commandSettings(const std::optional<std::filesystem::path>& settingsFile);
+
 // The report lines of the run, as the result page shows them. Throws CalculationStopped as
 // the calculators do.
 std::vector<std::string> calcReport(CalcRequest request, const ProgramSettings& settings,

@@ -5,18 +5,21 @@
 
 #include "core/error.h"
 #include "core/number_text.h"
+#include "core/program_folders.h"
 #include "core/settings_file.h"
 #include "estimate/estimate_operations.h"
 #include "estimate/price_list_file.h"
 #include "estimate/slot_file.h"
 #include "estimate/statement.h"
+#include "tools/calc_arguments.h"
 
 namespace kvarvin {
 
 std::vector<std::string> statementLines(const std::vector<std::string>& options,
                                         const std::string& dateTime) {
-    std::filesystem::path estimateFile = kSavedEstimateFileName;
-    std::filesystem::path pricesFile = kPriceListFileName;
+    const std::filesystem::path executable = executableFolder();
+    std::filesystem::path estimateFile = programFile(executable, kSavedEstimateFileName);
+    std::filesystem::path pricesFile = programFile(executable, kPriceListFileName);
     std::optional<std::filesystem::path> settingsFile;
     for (std::size_t i = 0; i < options.size(); ++i) {
         const std::string& option = options[i];
@@ -35,8 +38,7 @@ std::vector<std::string> statementLines(const std::vector<std::string>& options,
             settingsFile = file;
         }
     }
-    const ProgramSettings settings =
-        settingsFile ? loadSettingsFile(*settingsFile) : ProgramSettings{};
+    const ProgramSettings settings = commandSettings(settingsFile);
     const SlotValues estimate = readSlotFile(estimateFile);
     const CurrencyPrices prices =
         readCurrencyPrices(pricesFile, settings.useFirstCurrency, pricesFile.string());
