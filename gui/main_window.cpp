@@ -19,6 +19,7 @@
 #include "estimate/slot_file.h"
 #include "gui/main_window_texts.h"
 #include "gui/platform_services.h"
+#include "gui/scheme_window.h"
 #include "gui/secondary_window.h"
 #include "gui/tab_themes.h"
 #include "gui/widgets.h"
@@ -97,6 +98,12 @@ void TForm1::loadHiddenPages() {
         WebBrowser1->setHtml(texts::kGuideMissingPage.arg(guide.toHtmlEscaped()));
     }
     loadHiddenPagePictures();
+}
+
+void TForm1::prepareFirstCalculation() {
+    platform_.prepareClick();
+    if (windows_.scheme != nullptr)
+        windows_.scheme->prepare();
 }
 
 void TForm1::applySettingsToControls() {
@@ -339,6 +346,15 @@ void TForm1::openLink(const QString& address) {
         platform_.click();
         platform_.openAddress(address);
     });
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !firstPaintSeen_) {
+        firstPaintSeen_ = true;
+        // Queued behind this paint, so the window reaches the screen first.
+        QTimer::singleShot(0, this, &TForm1::prepareFirstCalculation);
+    }
+    return QWidget::event(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -60,6 +60,7 @@ class TForm1 : public QWidget {
     void closed();
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +77,9 @@ class TForm1 : public QWidget {
     // The guide and the pictures of pages not shown at start are read when a page first
     // changes, which keeps them out of the start-up time.
     void loadHiddenPages();
+    // Once the window is first painted: what the first "Итог" would otherwise pay for (the
+    // click sound, the scheme window's controls) is made ready while the user looks.
+    void prepareFirstCalculation();
     void applySettingsToControls();
     void applyTheme();
     void setStartingMeasurements();
@@ -122,6 +126,7 @@ class TForm1 : public QWidget {
     bool destroyed_ = false;
     bool hiddenPagesLoaded_ = false;
     std::string folderProblem_;  // told once the window is created
+    bool firstPaintSeen_ = false;
 
   public:
     // Controls, named as the rest of the program and the tests know them.

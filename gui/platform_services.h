@@ -46,6 +46,10 @@ class PlatformServices {
     // when it cannot be fetched, later; nothing comes once `receiver` is gone.
     virtual void fetchWebPanelPage(QObject* receiver,
                                    std::function<void(const QString& html)> shown) = 0;
+    // Getting ready while nothing waits
+    // Makes the click sound ready to play (its library loaded, the sound decoded), so that
+    // the first click costs no more than the others. A failure waits for click() to report it.
+    virtual void prepareClick() {}
 };
 
 // Runs a handler body; whatever it throws is shown in the error box instead of reaching the

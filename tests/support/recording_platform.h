@@ -88,6 +88,9 @@ class RecordingPlatform : public PlatformServices {
     bool contentRefreshSucceeds = true;
     int webPanelFetches = 0;
     QString webPanelPage = QStringLiteral("<p>web panel page</p>");
+    // Getting ready while nothing waits
+    void prepareClick() override { ++clickPreparations; }
+    int clickPreparations = 0;
 };
 
 }  // namespace kvarvin
