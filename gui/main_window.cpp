@@ -31,6 +31,9 @@ namespace {
 
 namespace texts = main_window_texts;
 
+// How long after the first paint the first calculation is got ready.
+constexpr int kPrepareDelayMs = 250;
+
 }  // namespace
 
 TForm1::TForm1(const ProgramFolders& folders, PlatformServices& platform)
@@ -351,8 +354,8 @@ void TForm1::openLink(const QString& address) {
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !firstPaintSeen_) {
         firstPaintSeen_ = true;
-        // Queued behind this paint, so the window reaches the screen first.
-        QTimer::singleShot(0, this, &TForm1::prepareFirstCalculation);
+        // A moment later, so that the window's first paints reach the screen undisturbed.
+        QTimer::singleShot(kPrepareDelayMs, this, &TForm1::prepareFirstCalculation);
     }
     return QWidget::event(event);
 }
