@@ -546,9 +546,9 @@ TEST(KvarvinCalcBatch, PrintsWhatEachSingleRunPrints) {
         batchArgs.insert(batchArgs.end(), options.begin(), options.end());
         const CalcRun batch = runCalc(batchArgs, input);
         EXPECT_EQ(batch.status, 2);
-        EXPECT_EQ(batch.err, "");
 
         std::string expected;
+        std::string expectedNotes;  // what a calculation done tells the user on stderr
         for (const auto& job : jobs) {
             std::vector<std::string> args;
             std::istringstream words(job);
@@ -561,6 +561,7 @@ TEST(KvarvinCalcBatch, PrintsWhatEachSingleRunPrints) {
             const CalcRun single = runCalc(args);
             if (single.status == 0) {
                 expected += single.out;
+                expectedNotes += single.err;
             } else {
                 EXPECT_EQ(single.err.rfind("kvarvin-calc: ", 0), 0u) << single.err;
                 expected += "ошибка: " + single.err.substr(std::string("kvarvin-calc: ").size());
@@ -568,6 +569,8 @@ TEST(KvarvinCalcBatch, PrintsWhatEachSingleRunPrints) {
             expected += "==\n";
         }
         EXPECT_EQ(withoutTimeLine(splitLines(batch.out)), withoutTimeLine(splitLines(expected)));
+        EXPECT_EQ(batch.err, expectedNotes);
+        EXPECT_NE(expectedNotes, "");
     }
 }
 
