@@ -1,7 +1,7 @@
 #include "gui/widgets.h"
 
-#include <QIcon>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
