@@ -1,7 +1,6 @@
 #include <QApplication>
-#include <QTimer>
-#include <cstdio>
-#include <ctime>
+#include <cstdlib>
+#include <string>
 
 #include "app/startup.h"
 #include "gui/program_windows.h"
@@ -10,7 +9,16 @@
 
 int main(int argc, char** argv) {
     const kvarvin::ProgramFolders folders = kvarvin::enterProgramFolders();
+#ifdef KVARVIN_STARTUP_PROBE
+    // The benchmark build: KVARVIN_BENCH_INSTANCE gives it a single-instance name of its own,
+    // so a benchmark can run while someone uses the program.
+    const char* benchName = std::getenv("KVARVIN_BENCH_INSTANCE");
+    const kvarvin::SingleInstanceGuard guard(benchName != nullptr && *benchName != '\0'
+                                                 ? std::string("kvarvin-bench-") + benchName
+                                                 : std::string("kvarvin"));
+#else
     const kvarvin::SingleInstanceGuard guard("kvarvin");
+#endif
     if (!guard.acquired())
         return 0;
 
@@ -21,15 +29,5 @@ int main(int argc, char** argv) {
     QObject::connect(&windows.main(), &kvarvin::TForm1::closed, &app, &QApplication::quit);
     kvarvin::closeOnTerminationSignal(windows.main());
     windows.main().show();
-#ifdef KVARVIN_STARTUP_PROBE
-    // Start-up measurement build: report the moment the window is shown and idle, then end.
-    QTimer::singleShot(0, &app, [&app] {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
-        app.quit();
-    });
-#endif
     return app.exec();
 }

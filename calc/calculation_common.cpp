@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "calc/report_text.h"
 #include "core/number_text.h"
@@ -29,14 +30,15 @@ std::string schemeNumber(double value) {
     return schemeLabel("", value, "");
 }
 
-std::string schemeLabel(const char* prefix, double value, const char* suffix) {
-    std::string out(prefix);
-    // Counts are whole numbers far more often than not; they are written digit by digit.
+std::string schemeLabel(std::string_view prefix, double value, std::string_view suffix) {
+    // Counts are whole numbers far more often than not; they are written digit by digit, and
+    // the label is put together in one go.
+    char digits[24];
+    char* p = digits + sizeof digits;
+    std::string number;
     if (value == std::trunc(value) && std::fabs(value) < 1e15 &&
         !(value == 0 && std::signbit(value))) {
         auto whole = static_cast<long long>(value);
-        char digits[24];
-        char* p = digits + sizeof digits;
         const bool negative = whole < 0;
         auto rest = static_cast<unsigned long long>(negative ? -whole : whole);
         do {
@@ -45,11 +47,17 @@ std::string schemeLabel(const char* prefix, double value, const char* suffix) {
         } while (rest != 0);
         if (negative)
             *--p = '-';
-        out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
     } else {
-        out += formatShortest(value, ',');
+        number = formatShortest(value, ',');
     }
-    out += suffix;
+    const std::string_view numberText =
+        number.empty() ? std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p))
+                       : std::string_view(number);
+    std::string out(prefix.size() + numberText.size() + suffix.size(), '\0');
+    char* o = out.data();
+    std::memcpy(o, prefix.data(), prefix.size());
+    std::memcpy(o + prefix.size(), numberText.data(), numberText.size());
+    std::memcpy(o + prefix.size() + numberText.size(), suffix.data(), suffix.size());
     return out;
 }
 
@@ -64,25 +72,25 @@ void setSchemeSizes(SchemeValues& scheme, double length, double width, double he
 void addSheetLine(ReportLines& lines, int sheetLengthCm, const char* thickness, double sheets,
                   double rounded) {
     const double metres = static_cast<double>(static_cast<Extended>(sheetLengthCm) / 100);
-    lines.add({fixed(metres, 2), "х1,20x", thickness, " - ", fixed(sheets, 2), " (",
-               fixed(rounded, 0), ")"});
+    lines.add(fixed(metres, 2), "х1,20x", thickness, " - ", fixed(sheets, 2), " (",
+              fixed(rounded, 0), ")");
 }
 
 void addScrewLines(ReportLines& lines, const ResultSlots& slots, bool trailingBlank) {
-    lines.add({"саморез по"});
-    lines.add({"металлу 9мм ", fixed(slots[10], 0)});
-    lines.add({trailingBlank ? "cаморез по " : "cаморез по"});
-    lines.add({"металлу 25мм ", fixed(slots[12], 0)});
+    lines.add("саморез по");
+    lines.add("металлу 9мм ", fixed(slots[10], 0));
+    lines.add(trailingBlank ? "cаморез по " : "cаморез по");
+    lines.add("металлу 25мм ", fixed(slots[12], 0));
     lines.blank();
-    lines.add({"Дюб.-шуруп 6*60  ", fixed(slots[11], 0)});
+    lines.add("Дюб.-шуруп 6*60  ", fixed(slots[11], 0));
 }
 
 void addCeilingSizeLine(ReportLines& lines, const std::optional<IrregularGeometry>& irregular,
                         double a, double b) {
     if (irregular) {
-        lines.add({"размер потолка - ", fixed(irregular->area, 2), " (м кв)"});
+        lines.add("размер потолка - ", fixed(irregular->area, 2), " (м кв)");
     } else {
-        lines.add({"размер потолка - ", fixed(a, 2), "x", fixed(b, 2), " (м)"});
+        lines.add("размер потолка - ", fixed(a, 2), "x", fixed(b, 2), " (м)");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/counting.h"
 #include "calc/report_text.h"
@@ -37,7 +38,7 @@ inline double zeroIf(bool zeroDimension, double value) {
 // Numbers in the scheme labels: shortest form with the decimal comma, whole numbers in full.
 std::string schemeNumber(double value);
 // A scheme label: `prefix`, the number, `suffix` ("h = 2,6 м", "14 шт x4м").
-std::string schemeLabel(const char* prefix, double value, const char* suffix);
+std::string schemeLabel(std::string_view prefix, double value, std::string_view suffix);
 // The plan's sizes on the scheme: Label2 and Label4 above the plan, the height and the two
 // wall lengths below it.
 void setSchemeSizes(SchemeValues& scheme, double length, double width, double height);

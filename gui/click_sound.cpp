@@ -19,9 +19,9 @@ constexpr int kSampleRate = 22050;
 
 }  // namespace
 
-// A blocking connection to the desktop's sound server. The client library is opened only
-// when the first click plays, so a start-up never pays for loading it, and a machine
-// without it (or without a server) simply stays silent.
+// A blocking connection to the desktop's sound server. The client library is opened once the
+// main window is on the screen (or by the first click), so the start-up never waits for it,
+// and a machine without it (or without a server) simply stays silent.
 class SoundOutput {
   public:
     SoundOutput() {
@@ -40,19 +40,26 @@ class SoundOutput {
             ::dlclose(library_);
     }
 
-    // Returns after the samples have been played, or at once when there is nowhere to play.
-    void playToEnd(const QByteArray& samples) {
+    // Connects to the sound server unless connected; false when there is nowhere to play.
+    bool connect() {
         if (!newStream_ || !write_ || !drain_ || !free_ || unavailable_)
-            return;
+            return false;
         if (stream_ == nullptr) {
             const pa_sample_spec spec{PA_SAMPLE_S16LE, kSampleRate, 1};
             stream_ = newStream_(nullptr, "Кварвин", PA_STREAM_PLAYBACK, nullptr, "click", &spec,
                                  nullptr, nullptr, nullptr);
             if (stream_ == nullptr) {
                 unavailable_ = true;  // no server: stay silent for the rest of the run
-                return;
+                return false;
             }
         }
+        return true;
+    }
+
+    // Returns after the samples have been played, or at once when there is nowhere to play.
+    void playToEnd(const QByteArray& samples) {
+        if (!connect())
+            return;
         if (write_(stream_, samples.constData(), static_cast<size_t>(samples.size()), nullptr) <
                 0 ||
             drain_(stream_, nullptr) < 0) {
@@ -94,10 +101,23 @@ QByteArray ClickSound::pcmSamples() const {
 }
 
 void ClickSound::play() {
-    const QByteArray samples = pcmSamples();
+    if (samples_.isEmpty())
+        samples_ = pcmSamples();
     if (!output_)
         output_ = std::make_unique<SoundOutput>();
-    output_->playToEnd(samples);
+    output_->playToEnd(samples_);
+}
+
+void ClickSound::prepare() noexcept {
+    try {
+        if (samples_.isEmpty())
+            samples_ = pcmSamples();
+    } catch (...) {
+        // play() reads the sound again and reports what is wrong with it.
+    }
+    if (!output_)
+        output_ = std::make_unique<SoundOutput>();
+    output_->connect();
 }
 
 }  // namespace kvarvin

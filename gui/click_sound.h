@@ -18,11 +18,17 @@ class ClickSound {
     // Throws Error("Cannot read MyWave") when the resource is missing or not a PCM WAVE.
     void play();
 
+    // Loads the sound library, connects to the sound server and decodes the sound, which
+    // play() would otherwise do the first time. Never throws: a sound that cannot be read is
+    // reported by play().
+    void prepare() noexcept;
+
     // The sound's samples after checking the WAVE header; throws like play().
     QByteArray pcmSamples() const;
 
   private:
     QString resource_;
+    QByteArray samples_;  // decoded once; empty until then
     std::unique_ptr<SoundOutput> output_;
 };
 

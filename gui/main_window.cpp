@@ -21,6 +21,7 @@
 #include "estimate/slot_file.h"
 #include "gui/main_window_texts.h"
 #include "gui/platform_services.h"
+#include "gui/scheme_window.h"
 #include "gui/secondary_window.h"
 #include "gui/tab_themes.h"
 #include "gui/widgets.h"
@@ -31,6 +32,9 @@ namespace kvarvin {
 namespace {
 
 namespace texts = main_window_texts;
+
+// How long after the first paint the first calculation is got ready.
+constexpr int kPrepareDelayMs = 250;
 
 }  // namespace
 
@@ -106,6 +110,12 @@ void TForm1::loadHiddenPages() {
         WebBrowser1->setHtml(texts::kGuideMissingPage.arg(guide.toHtmlEscaped()));
     }
     loadHiddenPagePictures();
+}
+
+void TForm1::prepareFirstCalculation() {
+    platform_.prepareClick();
+    if (windows_.scheme != nullptr)
+        windows_.scheme->prepare();
 }
 
 void TForm1::applySettingsToControls() {
@@ -357,6 +367,15 @@ void TForm1::openLink(const QString& address) {
         platform_.click();
         platform_.openAddress(address);
     });
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !firstPaintSeen_) {
+        firstPaintSeen_ = true;
+        // A moment later, so that the window's first paints reach the screen undisturbed.
+        QTimer::singleShot(kPrepareDelayMs, this, &TForm1::prepareFirstCalculation);
+    }
+    return QWidget::event(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

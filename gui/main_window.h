@@ -63,6 +63,7 @@ class TForm1 : public QWidget {
     void closed();
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +80,9 @@ class TForm1 : public QWidget {
     // The guide and the pictures of pages not shown at start are read when a page first
     // changes, which keeps them out of the start-up time.
     void loadHiddenPages();
+    // Once the window is first painted: what the first "Итог" would otherwise pay for (the
+    // click sound, the scheme window's controls) is made ready while the user looks.
+    void prepareFirstCalculation();
     void applySettingsToControls();
     void applyTheme();
     void setStartingMeasurements();
@@ -126,6 +130,7 @@ class TForm1 : public QWidget {
     bool hiddenPagesLoaded_ = false;
     std::string folderProblem_;  // told once the window is created
     bool terminating_ = false;
+    bool firstPaintSeen_ = false;
 
   public:
     // Controls, named as the rest of the program and the tests know them.

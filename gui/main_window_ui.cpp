@@ -290,8 +290,8 @@ void TForm1::loadPictures() {
     };
     for (const auto& entry : kPictures)
         entry.control->loadPicture(programFile(entry.file));
-    AdvOfficeTabSet->setTabPicture(0, QPixmap(programFile(QStringLiteral("picture/tab0.png"))));
-    AdvOfficeTabSet->setTabPicture(1, QPixmap(programFile(QStringLiteral("picture/tab1.png"))));
+    AdvOfficeTabSet->setTabPicture(0, readPicture(programFile(QStringLiteral("picture/tab0.png"))));
+    AdvOfficeTabSet->setTabPicture(1, readPicture(programFile(QStringLiteral("picture/tab1.png"))));
     // The frame pictures sit under the title label and the link pictures.
     Image16->lower();
     Label32->raise();

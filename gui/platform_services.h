@@ -53,6 +53,10 @@ class PlatformServices {
         std::fprintf(stderr, "kvarvin: %s\n", text.toUtf8().constData());
         std::fflush(stderr);
     }
+    // Getting ready while nothing waits
+    // Makes the click sound ready to play (its library loaded, the sound decoded), so that
+    // the first click costs no more than the others. A failure waits for click() to report it.
+    virtual void prepareClick() {}
 };
 
 // Runs a handler body; whatever it throws is shown in the error box instead of reaching the

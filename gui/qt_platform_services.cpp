@@ -113,4 +113,8 @@ void QtPlatformServices::fetchWebPanelPage(QObject* receiver,
     FetchPage(addresses::webPanelPage(), receiver, std::move(shown));
 }
 
+void QtPlatformServices::prepareClick() {
+    clickSound_.prepare();
+}
+
 }  // namespace kvarvin

@@ -27,6 +27,8 @@ class QtPlatformServices : public PlatformServices {
     bool refreshContent(const std::filesystem::path& folder) override;
     void fetchWebPanelPage(QObject* receiver,
                            std::function<void(const QString& html)> shown) override;
+    // Getting ready while nothing waits
+    void prepareClick() override;
 
   private:
     ClickSound clickSound_;

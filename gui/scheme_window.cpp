@@ -194,6 +194,14 @@ void TForm3::showScheme(const SchemeValues& s) {
         StaticText1->setText(QString::fromStdString(*s.StaticText1));
 }
 
+void TForm3::prepare() {
+    ensureCreated();
+    winId();
+    Canvas scratch(kSchemeWidth, kSchemeHeight);
+    drawSchemePicture(scratch, SchemeValues{});
+    grab();
+}
+
 void TForm3::FormActivate() {
     ensureCreated();
     const CaptionSet& set =

@@ -24,6 +24,9 @@ class TForm3 : public SecondaryWindow {
 
     // Draws the scheme of a calculation and writes its labels; the window need not be shown.
     void showScheme(const SchemeValues& scheme);
+    // Builds the controls and the native window and paints them once off the screen, so that
+    // the first scheme shown costs no more than the later ones. Changes nothing visible.
+    void prepare();
 
     const Canvas& canvas() const { return canvas_; }
 

@@ -1,6 +1,8 @@
 #include "gui/widgets.h"
 
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,9 +28,19 @@ PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
     setScaledContents(true);
 }
 
+QPixmap readPicture(const QString& path) {
+    const QFileInfo file(path);
+    QImageReader reader(path, file.suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull() && file.exists())
+        image = QImage(path);
+    return QPixmap::fromImage(std::move(image));
+}
+
 bool PictureLabel::loadPicture(const QString& path) {
-    QPixmap picture;
-    if (!picture.load(path)) {
+    const QPixmap picture = readPicture(path);
+    if (picture.isNull()) {
         clear();
         return false;
     }

@@ -10,6 +10,12 @@
 
 namespace kvarvin {
 
+// Reads a picture file in the format its name ends with, so that only that format's decoder
+// is loaded: the first screen shows PNG pictures only, and the JPEG, GIF and ICO decoders are
+// loaded when a picture of theirs is first read. A file whose ending does not tell its
+// format is recognised by its content. A null pixmap when the file cannot be read.
+QPixmap readPicture(const QString& path);
+
 // A picture control: shows an image file stretched to its size; a picture that does not load
 // leaves the control empty. When made clickable it shows the hand cursor and reports clicks.
 class PictureLabel : public QLabel {

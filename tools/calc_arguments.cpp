@@ -410,6 +410,7 @@ std::string calcHelpText() {
         "               [--pdf ФАЙЛ [--layout ФАЙЛ]]\n"
         "  kvarvin-calc statement [--estimate ФАЙЛ] [--prices ФАЙЛ] [--settings ФАЙЛ]\n"
         "               [--pdf ФАЙЛ [--layout ФАЙЛ]]\n"
+        "  kvarvin-calc batch [--settings ФАЙЛ] [--slots] < ЗАДАНИЯ\n"
         "  kvarvin-calc --help\n"
         "\n"
         "Считает материалы для работ с гипсокартоном так же, как кнопка «Итог» на вкладках\n"

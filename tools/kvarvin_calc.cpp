@@ -14,6 +14,7 @@
 #include "calc/report_text.h"
 #include "core/program_folders.h"
 #include "drawing/working_drawing.h"
+#include "tools/batch_command.h"
 #include "tools/calc_arguments.h"
 #include "tools/drawing_command.h"
 #include "tools/gui_context.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> args(argv + 1, argv + argc);
         const bool help = std::find(args.begin(), args.end(), "--help") != args.end() ||
                           std::find(args.begin(), args.end(), "-h") != args.end();
+        if (!args.empty() && args[0] == "batch" && !help) {
+            // Jobs are printed as they finish, so the batch streams however long it is.
+            return runBatch({args.begin() + 1, args.end()}, stdin, stdout);
+        }
         const PdfRequest pdf = help ? PdfRequest{} : takePdfOptions(args);
         const std::string time = reportTimeText(std::time(nullptr));
         std::vector<std::string> printed;  // the lines the PDF shows
@@ -38,7 +43,7 @@ int main(int argc, char** argv) {
             for (const auto& line : printed)
                 output += line + "\n";
         } else if (CalcRequest request = parseCalcArguments(args); request.help) {
-            output = calcHelpText();
+            output = calcHelpText() + batchHelpText();
         } else {
             notes = request.notes;
             const ProgramSettings settings = calcSettings(request, notes);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "core/error.h"
@@ -18,13 +19,30 @@ TEST(ClickSound, ResourceIsTheDesignedPcmWave) {
 }
 
 TEST(ClickSound, MissingResourceCannotBeRead) {
+    // Getting ready at start never fails; the click that wants the sound reports it, each time.
     ClickSound missing(QStringLiteral(":/no-such-sound"));
-    try {
-        missing.play();
-        FAIL() << "played a missing sound";
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "Cannot read MyWave");
+    EXPECT_NO_THROW(missing.prepare());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            missing.play();
+            FAIL() << "played a missing sound";
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), "Cannot read MyWave");
+        }
     }
+}
+
+// Decoded once: a sound read before the resource went away keeps playing.
+TEST(ClickSound, PreparedSoundIsDecodedOnce) {
+    const QString path = QDir::temp().filePath(QStringLiteral("kvarvin-click-once.wav"));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/XPMC"), path));
+    ClickSound click(path);
+    click.prepare();
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_NO_THROW(click.play());
+    EXPECT_NO_THROW(click.play());
+    EXPECT_THROW(ClickSound(path).play(), Error);
 }
 
 TEST(ClickSound, PlaysWithOrWithoutASoundCard) {

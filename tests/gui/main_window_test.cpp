@@ -242,6 +242,31 @@ TEST_F(MainWindowTest, AMissingClickSoundStopsTheAction) {
     EXPECT_EQ(platform_.errors[0], QStringLiteral("Cannot read MyWave"));
 }
 
+// The first "Итог" pays for nothing the others do not: the sound and the scheme window are
+// got ready once the main window is painted, without a click and without showing anything.
+TEST_F(MainWindowTest, GetsTheFirstCalculationReadyOnceTheWindowIsPainted) {
+    TForm1& w = start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform_.clickPreparations, 0);
+    QWidget* scheme = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("Form3"))
+            scheme = top;
+    }
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_EQ(scheme->findChild<QWidget*>(QStringLiteral("Image1")), nullptr);
+
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(platform_.clickPreparations, 1);
+    EXPECT_NE(scheme->findChild<QWidget*>(QStringLiteral("Image1")), nullptr);
+    EXPECT_FALSE(scheme->isVisible());
+    w.repaint();
+    QTest::qWait(10);
+    EXPECT_EQ(platform_.clickPreparations, 1);
+    EXPECT_EQ(platform_.clicks, 0);
+}
+
 TEST_F(MainWindowTest, PicturesOpenWindowsBesideTheMainWindowAndLinks) {
     installAssets();
     TForm1& w = start();

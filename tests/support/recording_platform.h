@@ -92,6 +92,9 @@ class RecordingPlatform : public PlatformServices {
     // Standard error: what a failure nobody may be there to see writes.
     void writeStandardError(const QString& text) override { standardErrors.push_back(text); }
     QStringList standardErrors;
+    // Getting ready while nothing waits
+    void prepareClick() override { ++clickPreparations; }
+    int clickPreparations = 0;
 };
 
 }  // namespace kvarvin

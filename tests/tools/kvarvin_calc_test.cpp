@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ std::string readAll(std::FILE* file) {
 
 // Runs the built kvarvin-calc as a user would. Its output goes to files rather than pipes, so
 // a long stderr cannot block it while stdout is still unread.
-CalcRun runCalcAt(const std::string& program, const std::vector<std::string>& args) {
+CalcRun runCalcAt(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& input = "") {
     std::vector<std::string> words = {program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -59,13 +61,17 @@ CalcRun runCalcAt(const std::string& program, const std::vector<std::string>& ar
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
+    std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    if (out == nullptr || err == nullptr)
+    if (in == nullptr || out == nullptr || err == nullptr)
         return {};
+    std::fwrite(input.data(), 1, input.size(), in);
     std::fflush(nullptr);
+    std::rewind(in);
     const pid_t pid = fork();
     if (pid == 0) {
+        dup2(fileno(in), STDIN_FILENO);
         dup2(fileno(out), STDOUT_FILENO);
         dup2(fileno(err), STDERR_FILENO);
         execv(argv[0], argv.data());
@@ -75,13 +81,14 @@ CalcRun runCalcAt(const std::string& program, const std::vector<std::string>& ar
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
         run.status = WEXITSTATUS(status);
+    std::fclose(in);
     run.out = readAll(out);
     run.err = readAll(err);
     return run;
 }
 
-CalcRun runCalc(const std::vector<std::string>& args) {
-    return runCalcAt(KVARVIN_CALC_PATH, args);
+CalcRun runCalc(const std::vector<std::string>& args, const std::string& input = "") {
+    return runCalcAt(KVARVIN_CALC_PATH, args, input);
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -635,6 +642,85 @@ TEST(KvarvinCalcStatement, PrintsTheStatementOfASlotFile) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
     fs::remove_all(folder);
+}
+
+// A batch prints, job by job, exactly what the single runs print, failures included.
+TEST(KvarvinCalcBatch, PrintsWhatEachSingleRunPrints) {
+    const std::vector<std::string> jobs = {
+        "ceiling ceilingLength=3,5 ceilingWidth=2.8 profileSpacingChoice=0.6",
+        "room roomLength=6.3 roomHeight=3.2 windowArea=3 wallHangerStepCm=50",
+        "wall wallHeight=3.1 wallLength=4.4 partition=1 doorWidth=1",
+        "grid irregular=1 gridLength=6 sideD=3",
+        "wall wallLength=7.5.1",                // not a number
+        "wall windowWidth=50 windowHeight=30",  // taken at the limits, with a note
+        "ceiling sheetLengthCm=0",              // the calculation stops
+        "roof",
+        "grid gridLength=5.2 gridWidth=4.2 --settings " + kSettingsSheet300,
+        std::string("ceiling irregular=1 sideC=4.1 angleBC=85 --settings ") + KVARVIN_TEST_DATA
+            "/no.ini",
+        "\tceiling  sheetLengthCm=250\t ceilingWidth=3",
+    };
+    const std::string input = "# a comment, then a blank line\n\n" + [&] {
+        std::string text;
+        for (const auto& job : jobs)
+            text += job + "\n";
+        return text + "   \n# the end";
+    }();
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--slots", "--settings", kSettingsSheet300}}) {
+        SCOPED_TRACE(options.size());
+        std::vector<std::string> batchArgs = {"batch"};
+        batchArgs.insert(batchArgs.end(), options.begin(), options.end());
+        const CalcRun batch = runCalc(batchArgs, input);
+        EXPECT_EQ(batch.status, 2);
+
+        std::string expected;
+        std::string expectedNotes;  // what a calculation done tells the user on stderr
+        for (const auto& job : jobs) {
+            std::vector<std::string> args;
+            std::istringstream words(job);
+            for (std::string word; words >> word;)
+                args.push_back(word);
+            if (std::find(args.begin(), args.end(), "--settings") == args.end())
+                args.insert(args.end(), options.begin(), options.end());
+            else if (!options.empty())
+                args.push_back("--slots");
+            const CalcRun single = runCalc(args);
+            if (single.status == 0) {
+                expected += single.out;
+                expectedNotes += single.err;
+            } else {
+                EXPECT_EQ(single.err.rfind("kvarvin-calc: ", 0), 0u) << single.err;
+                expected += "ошибка: " + single.err.substr(std::string("kvarvin-calc: ").size());
+            }
+            expected += "==\n";
+        }
+        EXPECT_EQ(withoutTimeLine(splitLines(batch.out)), withoutTimeLine(splitLines(expected)));
+        EXPECT_EQ(batch.err, expectedNotes);
+        EXPECT_NE(expectedNotes, "");
+    }
+}
+
+TEST(KvarvinCalcBatch, ExitCodeAndRefusedOptions) {
+    const CalcRun good = runCalc({"batch"}, "ceiling\nwall\n");
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(std::count(good.out.begin(), good.out.end(), '='), 4);
+    EXPECT_EQ(runCalc({"batch"}, "").out, "");
+    EXPECT_EQ(runCalc({"batch"}, "").status, 0);
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"batch", "--bogus"},
+          {"batch", "--settings"},
+          {"batch", "--settings", KVARVIN_TEST_DATA "/no_such.ini"}}) {
+        SCOPED_TRACE(args.back());
+        const CalcRun run = runCalc(args, "ceiling\n");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("kvarvin-calc: ", 0), 0u) << run.err;
+    }
+    const CalcRun help = runCalc({"batch", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("kvarvin-calc batch [--settings"), std::string::npos);
 }
 
 }  // namespace
