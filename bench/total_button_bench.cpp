@@ -26,6 +26,7 @@ class SilentPlatform : public kvarvin::PlatformServices {
     void showPrintStatus(const QString&) override {}
     bool refreshContent(const std::filesystem::path&) override { return true; }
     void fetchWebPanelPage(QObject*, std::function<void(const QString&)>) override {}
+    QString askSaveFileName(const QString&, const QString&) override { return {}; }
 };
 
 void BM_CeilingTotalButton(benchmark::State& state) {

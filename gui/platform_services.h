@@ -53,6 +53,11 @@ class PlatformServices {
         std::fprintf(stderr, "kvarvin: %s\n", text.toUtf8().constData());
         std::fflush(stderr);
     }
+
+    // Save-file dialog.
+    // Asks where to save a file, offering one filter ("JPEG Image File (*.jpg)"); an empty
+    // text when the user cancels.
+    virtual QString askSaveFileName(const QString& title, const QString& filter) = 0;
 };
 
 // Runs a handler body; whatever it throws is shown in the error box instead of reaching the

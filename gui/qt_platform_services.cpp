@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -111,6 +112,10 @@ bool QtPlatformServices::refreshContent(const std::filesystem::path& folder) {
 void QtPlatformServices::fetchWebPanelPage(QObject* receiver,
                                            std::function<void(const QString& html)> shown) {
     FetchPage(addresses::webPanelPage(), receiver, std::move(shown));
+}
+
+QString QtPlatformServices::askSaveFileName(const QString& title, const QString& filter) {
+    return QFileDialog::getSaveFileName(nullptr, title, QString(), filter);
 }
 
 }  // namespace kvarvin

@@ -28,6 +28,9 @@ class QtPlatformServices : public PlatformServices {
     void fetchWebPanelPage(QObject* receiver,
                            std::function<void(const QString& html)> shown) override;
 
+    // Save-file dialog.
+    QString askSaveFileName(const QString& title, const QString& filter) override;
+
   private:
     ClickSound clickSound_;
     std::unique_ptr<QProgressDialog> printStatus_;

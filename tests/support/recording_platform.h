@@ -92,6 +92,15 @@ class RecordingPlatform : public PlatformServices {
     // Standard error: what a failure nobody may be there to see writes.
     void writeStandardError(const QString& text) override { standardErrors.push_back(text); }
     QStringList standardErrors;
+
+    // Save-file dialog: the titles and filters asked, and the name the next one answers
+    // (empty: cancelled).
+    QString askSaveFileName(const QString& title, const QString& filter) override {
+        saveDialogs.push_back(title + QLatin1Char('|') + filter);
+        return nextSaveFileName;
+    }
+    QStringList saveDialogs;
+    QString nextSaveFileName;
 };
 
 }  // namespace kvarvin
