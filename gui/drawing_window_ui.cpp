@@ -68,10 +68,14 @@ void TForm4::createUi() {
 
     ScrollBox = named(new DrawingScrollBox(this), "ScrollBox");
     layout->addWidget(ScrollBox);
+    // The window is white around the drawing too, however little the drawing fills it.
+    QPalette white = ScrollBox->viewport()->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ScrollBox->viewport()->setPalette(white);
+    ScrollBox->viewport()->setBackgroundRole(QPalette::Window);
+    ScrollBox->viewport()->setAutoFillBackground(true);
     Client = named(new QWidget(), "Client");
     Client->setAutoFillBackground(true);
-    QPalette white = Client->palette();
-    white.setColor(QPalette::Window, Qt::white);
     Client->setPalette(white);
     ScrollBox->setWidget(Client);
 

@@ -436,7 +436,7 @@ TEST_F(DrawingWindowTest, AZeroSizedDrawingHasNoPeripheralContent) {
 }
 
 TEST_F(DrawingWindowTest, AboutWritesTheProductCaptionOnTheDrawing) {
-    TForm4& d = calculate(w_->AdvGlowButton8);
+    TForm4& d = calculate(w_->AdvGlowButton6);  // the wall drawing has the caption already
     const QImage before = d.Image1->picture();
     d.About->trigger();
     const QRect changed = difference(before, d.Image1->picture());
