@@ -19,6 +19,7 @@
 
 #include "calc/counting.h"
 #include "drawing/canvas.h"
+#include "drawing/file_names.h"
 #include "gui/drawing_window_texts.h"
 #include "gui/platform_services.h"
 #include "gui/program_state.h"
@@ -169,11 +170,11 @@ TForm4::TForm4(PlatformServices& platform, const ProgramFolders& folders, Drawin
 TForm4::~TForm4() = default;
 
 QString TForm4::shippedFile(const char* name) const {
-    return QString::fromStdString((folders_.shipped / name).string());
+    return qtFilePath(folders_.shipped / name);
 }
 
 QString TForm4::contentFile(const char* name) const {
-    return QString::fromStdString((folders_.data / kContentFolderName / name).string());
+    return qtFilePath(folders_.data / kContentFolderName / name);
 }
 
 void TForm4::ensureCreated() {
