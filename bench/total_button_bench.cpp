@@ -1,8 +1,10 @@
-// One whole "Итог" of the ceiling tab as the user gets it: the calculation, Rez1b.txt, the
-// last-result slots and the report on the result page.
+// One whole "Итог" as the user gets it: the calculation, Rez1b.txt, the last-result slots and
+// the report on the result page; with "чертеж" ticked also the new drawing window, its content
+// and its drawing, painted once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <filesystem>
 
@@ -26,6 +28,7 @@ class SilentPlatform : public kvarvin::PlatformServices {
     void showPrintStatus(const QString&) override {}
     bool refreshContent(const std::filesystem::path&) override { return true; }
     void fetchWebPanelPage(QObject*, std::function<void(const QString&)>) override {}
+    QString askSaveFileName(const QString&, const QString&) override { return {}; }
 };
 
 void BM_CeilingTotalButton(benchmark::State& state) {
@@ -35,6 +38,7 @@ void BM_CeilingTotalButton(benchmark::State& state) {
     {
         kvarvin::ProgramWindows windows(folder, platform);
         kvarvin::TForm1& main = windows.main();
+        main.CheckBox4->setChecked(false);
         for (auto _ : state)
             main.AdvGlowButton6->click();
     }
@@ -45,11 +49,42 @@ BENCHMARK(BM_CeilingTotalButton)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// Each kind's "Итог" (0 room, 1 ceiling, 2 grid ceiling, 3 wall) with "чертеж" off (second
+// argument 0) and on (1), until the screen is painted; the difference is what the drawing
+// window adds to the button.
+void BM_TotalButtonAndDrawingWindow(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / "kvarvin-bench-drawing";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(KVARVIN_ASSETS, folder, std::filesystem::copy_options::recursive);
+    SilentPlatform platform;
+    {
+        kvarvin::ProgramWindows windows(folder, platform);
+        kvarvin::TForm1& main = windows.main();
+        main.show();
+        main.CheckBox4->setChecked(state.range(1) == 1);
+        kvarvin::GlowButton* const totals[] = {main.AdvGlowButton5, main.AdvGlowButton6,
+                                               main.AdvGlowButton1, main.AdvGlowButton8};
+        kvarvin::GlowButton* total = totals[state.range(0)];
+        for (auto _ : state) {
+            total->click();
+            QApplication::processEvents();
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_TotalButtonAndDrawingWindow)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kvarvin::installFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

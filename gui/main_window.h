@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
 #include "core/program_folders.h"
 #include "gui/program_state.h"
@@ -24,6 +25,7 @@ class PlatformServices;
 class SecondaryWindow;
 class SideTabSet;
 class TForm3;
+class TForm4;
 class TForm9;
 struct CalculationOutput;
 
@@ -35,6 +37,8 @@ struct SecondaryWindows {
     SecondaryWindow* openings = nullptr;             // TForm8
     TForm9* irregularRoom = nullptr;
     TForm3* scheme = nullptr;
+    // Closes the drawing window and makes a new one in its place.
+    std::function<TForm4&()> newDrawingWindow;
 };
 
 // The main window: the tabs, the input and output pages, the estimate buttons. It owns the
@@ -99,7 +103,9 @@ class TForm1 : public QWidget {
     void runCalculation(Body&& body);
     double readFieldAgain(QLineEdit* edit);
     void warnIfLengthBelowWidth(double a, double b);
-    void publishResult(const CalculationOutput& output, int kind);
+    void publishResult(const CalculationOutput& output);
+    // With "чертеж" ticked: a new drawing window for the calculation just made.
+    void openDrawingWindow(int kind);
     void openIrregularRoomDialog();
 
     // The estimate buttons (main_window_estimate.cpp).

@@ -11,9 +11,11 @@
 #include "calc/report_text.h"
 #include "calc/room.h"
 #include "calc/wall.h"
+#include "drawing/working_drawing.h"
 #include "estimate/result_file.h"
 #include "estimate/slot_file.h"
 #include "gui/dialogs/irregular_room_dialog.h"
+#include "gui/drawing_window.h"
 #include "gui/main_window.h"
 #include "gui/platform_services.h"
 #include "gui/scheme_window.h"
@@ -63,7 +65,7 @@ void TForm1::warnIfLengthBelowWidth(double a, double b) {
     }
 }
 
-void TForm1::publishResult(const CalculationOutput& output, int kind) {
+void TForm1::publishResult(const CalculationOutput& output) {
     writeResultFile(state_.folder, output.reportLines);
     writeLastResult(state_.folder, output.resultSlots);
     QStringList lines;
@@ -76,13 +78,43 @@ void TForm1::publishResult(const CalculationOutput& output, int kind) {
         if (state_.settings.showSchemeWindow)
             windows_.scheme->showBeside(*this, window_places::kSchemeWindow);
     }
-    if (state_.settings.showDrawingWindow)
-        state_.lastCalculationKind = kind;
     // The result stands; the box says why a figure differs from what the sizes suggest.
     if (!output.notice.empty()) {
         platform_.showInformation(QString::fromStdString(output.notice),
                                   pos() + window_places::kCalculationMessage);
     }
+}
+
+void TForm1::openDrawingWindow(int kind) {
+    if (!state_.settings.showDrawingWindow)
+        return;
+    DrawingJob job;
+    job.kind = static_cast<DrawingKind>(kind);
+    job.inputs = state_.inputs;
+    job.settings = state_.settings;
+    job.ceilingIrregular = CheckBox5->isChecked();
+    job.gridIrregular = RadioButton6->isChecked();
+    job.wallPartition = CheckBox6->isChecked();
+    job.irregularShape = state_.irregularShape;
+    job.irregularGeometry = state_.irregularGeometry;
+    job.ceilingResult = state_.ceilingResult;
+    job.wallResult = state_.wallResult;
+    job.roomResult = state_.roomResult;
+    job.gridResult = state_.gridResult;
+    job.programFolder = state_.shippedFolder;
+
+    TForm4* drawing = windows_.newDrawingWindow ? &windows_.newDrawingWindow() : nullptr;
+    if (drawing != nullptr && (kind == kRoomKind || kind == kCeilingKind)) {
+        // The room and ceiling size the new window first; showing it sizes it again.
+        const bool room = kind == kRoomKind;
+        drawing->resize(window_places::drawingWindowSize(
+            room ? state_.inputs.roomLength : state_.inputs.ceilingLength,
+            room ? state_.inputs.roomWidth : state_.inputs.ceilingWidth));
+    }
+    state_.lastCalculationKind = kind;
+    if (drawing != nullptr)
+        drawing->showDrawing(job, state_.contentRefreshFailed,
+                             pos() + window_places::kDrawingWindow);
 }
 
 void TForm1::AdvGlowButton6Click() {
@@ -93,10 +125,11 @@ void TForm1::AdvGlowButton6Click() {
         const IrregularRoomShape* shape = CheckBox5->isChecked() ? &state_.irregularShape : nullptr;
         const CeilingOutcome outcome =
             CalculateCeiling(state_.inputs, state_.settings, shape, time);
-        publishResult(outcome.output, kCeilingKind);
+        publishResult(outcome.output);
         state_.ceilingResult = outcome.result;
         if (outcome.geometry)
             state_.irregularGeometry = *outcome.geometry;
+        openDrawingWindow(kCeilingKind);
     });
 }
 
@@ -104,9 +137,10 @@ void TForm1::AdvGlowButton5Click() {
     runCalculation([this](const std::string& time) {
         warnIfLengthBelowWidth(state_.inputs.roomLength, state_.inputs.roomWidth);
         const RoomOutcome outcome = CalculateRoom(state_.inputs, state_.settings, time);
-        publishResult(outcome.output, kRoomKind);
+        publishResult(outcome.output);
         state_.wallResult = outcome.firstWall;
         state_.roomResult = outcome.result;
+        openDrawingWindow(kRoomKind);
     });
 }
 
@@ -114,8 +148,9 @@ void TForm1::AdvGlowButton8Click() {
     runCalculation([this](const std::string& time) {
         const WallOutcome outcome =
             CalculateWall(state_.inputs, state_.settings, CheckBox6->isChecked(), time);
-        publishResult(outcome.output, kWallKind);
+        publishResult(outcome.output);
         state_.wallResult = outcome.result;
+        openDrawingWindow(kWallKind);
     });
 }
 
@@ -130,10 +165,11 @@ void TForm1::AdvGlowButton1Click() {
         GridCeilingOutcome outcome =
             CalculateGridCeiling(state_.inputs, state_.settings, shape, time);
         outcome.output.scheme.StaticText1 = below ? kLengthBelowWidthNote : "";
-        publishResult(outcome.output, kGridKind);
+        publishResult(outcome.output);
         state_.gridResult = outcome.result;
         if (outcome.geometry)
             state_.irregularGeometry = *outcome.geometry;
+        openDrawingWindow(kGridKind);
     });
 }
 

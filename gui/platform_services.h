@@ -57,6 +57,11 @@ class PlatformServices {
     // Makes the click sound ready to play (its library loaded, the sound decoded), so that
     // the first click costs no more than the others. A failure waits for click() to report it.
     virtual void prepareClick() {}
+
+    // Save-file dialog.
+    // Asks where to save a file, offering one filter ("JPEG Image File (*.jpg)"); an empty
+    // text when the user cancels.
+    virtual QString askSaveFileName(const QString& title, const QString& filter) = 0;
 };
 
 // Runs a handler body; whatever it throws is shown in the error box instead of reaching the

@@ -8,19 +8,29 @@
 namespace kvarvin {
 
 ProgramWindows::ProgramWindows(const ProgramFolders& folders, PlatformServices& platform)
-    : form1_(std::make_unique<TForm1>(folders, platform)),
+    : platform_(platform),
+      folders_(folders),
+      form1_(std::make_unique<TForm1>(folders, platform)),
       form2_(std::make_unique<TForm2>(form1_->state().settings, folders.data, platform)),
       form3_(std::make_unique<TForm3>(
           platform, [this] { form1_->addLastResultUpToSlot21(); },
           [this] { return form1_->AdvOfficeTabSet->currentIndex(); })),
-      form4_(std::make_unique<TForm4>(platform)),
+      form4_(makeDrawingWindow()),
       form6_(std::make_unique<TForm6>(form1_->state().settings, *form1_->AdvOfficeTabSet,
                                       folders.shipped, platform)),
       form7_(std::make_unique<TForm7>(form1_->state().settings, platform)),
       form8_(std::make_unique<TForm8>(form1_->state().settings, platform)),
       form9_(std::make_unique<TForm9>(form1_->state().irregularShape, folders.shipped, platform)) {
-    form1_->attachWindows(
-        {form2_.get(), form6_.get(), form7_.get(), form8_.get(), form9_.get(), form3_.get()});
+    form1_->attachWindows({form2_.get(), form6_.get(), form7_.get(), form8_.get(), form9_.get(),
+                           form3_.get(), [this]() -> TForm4& {
+                               form4_ = makeDrawingWindow();
+                               return *form4_;
+                           }});
+}
+
+std::unique_ptr<TForm4> ProgramWindows::makeDrawingWindow() {
+    return std::make_unique<TForm4>(platform_, folders_, drawingContent_, form1_->state().inputs,
+                                    [this] { form1_->Image24->show(); });
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -23,8 +23,16 @@ class ProgramWindows {
     ~ProgramWindows();
 
     TForm1& main() { return *form1_; }
+    // The drawing window of the moment; every calculation that shows a drawing replaces it.
+    TForm4& drawing() { return *form4_; }
 
   private:
+    std::unique_ptr<TForm4> makeDrawingWindow();
+
+    PlatformServices& platform_;
+    ProgramFolders folders_;
+    // The content file's lines outlive each drawing window.
+    DrawingContent drawingContent_;
     // The secondary windows go first on the way out; the main window's destruction then
     // saves the settings and removes the working files.
     std::unique_ptr<TForm1> form1_;

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -115,6 +116,10 @@ void QtPlatformServices::fetchWebPanelPage(QObject* receiver,
 
 void QtPlatformServices::prepareClick() {
     clickSound_.prepare();
+}
+
+QString QtPlatformServices::askSaveFileName(const QString& title, const QString& filter) {
+    return QFileDialog::getSaveFileName(nullptr, title, QString(), filter);
 }
 
 }  // namespace kvarvin

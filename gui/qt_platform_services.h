@@ -30,6 +30,9 @@ class QtPlatformServices : public PlatformServices {
     // Getting ready while nothing waits
     void prepareClick() override;
 
+    // Save-file dialog.
+    QString askSaveFileName(const QString& title, const QString& filter) override;
+
   private:
     ClickSound clickSound_;
     std::unique_ptr<QProgressDialog> printStatus_;

@@ -2,7 +2,7 @@
 // Everything is drawn from code so the pictures can be rebuilt and restyled in one place.
 // The folder's name picks the set:
 //     make_pictures assets/picture       the windows' pictures
-//     make_pictures assets/ruredevazuz   the pictures of the content folder (4_2.bmp)
+//     make_pictures assets/ruredevazuz   the pictures of the content folder (4_2.bmp, 1-6.bmp)
 //     make_pictures packaging/icons      the application icon for the desktop menu
 
 #include <QColor>
@@ -23,6 +23,7 @@
 #include <iterator>
 #include <numbers>
 
+#include "tools/pictures_content.h"
 #include "tools/pictures_drawing.h"
 #include "tools/pictures_themes.h"
 
@@ -656,9 +657,16 @@ const Picture kIconPictures[] = {
     {"kvarvin-256.png", 256, 256, applicationIcon},
 };
 
-// The content folder's pictures: the price list window shows 4_2.bmp.
+// The content folder's pictures: the price list window shows 4_2.bmp, the drawing window
+// 1.bmp to 6.bmp.
 const Picture kContentPictures[] = {
     {"4_2.bmp", 250, 250, materialsIllustration},
+    {"1.bmp", 250, 250, pictures_content::ceilingFrameCard},
+    {"2.bmp", 250, 250, pictures_content::wallLiningCard},
+    {"3.bmp", 250, 250, pictures_content::jointsCard},
+    {"4.bmp", 250, 250, pictures_content::programCard},
+    {"5.bmp", 250, 140, pictures_content::videoBanner},
+    {"6.bmp", 250, 240, pictures_content::toolsCard},
 };
 
 bool write(const QDir& dir, const Picture& pic) {

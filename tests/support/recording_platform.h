@@ -95,6 +95,15 @@ class RecordingPlatform : public PlatformServices {
     // Getting ready while nothing waits
     void prepareClick() override { ++clickPreparations; }
     int clickPreparations = 0;
+
+    // Save-file dialog: the titles and filters asked, and the name the next one answers
+    // (empty: cancelled).
+    QString askSaveFileName(const QString& title, const QString& filter) override {
+        saveDialogs.push_back(title + QLatin1Char('|') + filter);
+        return nextSaveFileName;
+    }
+    QStringList saveDialogs;
+    QString nextSaveFileName;
 };
 
 }  // namespace kvarvin
