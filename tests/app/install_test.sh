@@ -36,7 +36,7 @@ for _ in $(seq 1 200); do
     sleep 0.05
 done
 [ -e "$user/Rez1ob.txt" ] || fail "working files not in the user's folder"
-for f in kvarvin.ini "strmat kvarvin ri-zede" ruredevazuz/4_2.bmp; do
+for f in kvarvin.ini "strmat kvarvin ri-zede" ruredevazuz/sap.ini ruredevazuz/4_2.bmp; do
     cmp -s "$user/$f" "$prefix/share/kvarvin/$f" || fail "$f not copied to the user's folder"
 done
 kill -TERM $pid
