@@ -23,6 +23,7 @@
 #include <iterator>
 #include <numbers>
 
+#include "tools/picture_kit.h"
 #include "tools/pictures_content.h"
 #include "tools/pictures_drawing.h"
 #include "tools/pictures_themes.h"
@@ -31,6 +32,10 @@
 void printerIcon(QPainter& p);
 
 namespace {
+
+using kvarvin::picture_kit::area;
+using kvarvin::picture_kit::roundPen;
+using kvarvin::picture_kit::vertical;
 
 // Shared palette: light blue window background, navy and blue for the frame, warm accents.
 const QColor kBackground(196, 209, 251);
@@ -41,21 +46,6 @@ const QColor kBoard(238, 240, 245);      // plasterboard face
 const QColor kBoardEdge(150, 160, 184);  // plasterboard outline
 
 constexpr double kPi = std::numbers::pi;
-
-QRectF area(const QPainter& p) {
-    return QRectF(0, 0, p.device()->width(), p.device()->height());
-}
-
-QLinearGradient vertical(const QRectF& r, QColor top, QColor bottom) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    return g;
-}
-
-QPen roundPen(QColor c, double w) {
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 // ---- shared shapes ---------------------------------------------------------------------------
 

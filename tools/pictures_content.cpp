@@ -1,6 +1,7 @@
 // The content folder's cards: 1.bmp ... 6.bmp beside the working drawing. Each is a rounded card
 // with a title band, a small illustration of the job it links to and a footer line.
 #include "tools/pictures_content.h"
+#include "tools/picture_kit.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,23 +14,15 @@
 namespace pictures_content {
 namespace {
 
+using kvarvin::picture_kit::area;
+using kvarvin::picture_kit::vertical;
+
 const QColor kInk(30, 44, 102);
 const QColor kBoard(236, 238, 242);
 const QColor kBoardEdge(150, 160, 184);
 const QColor kMetal(176, 186, 204);
 const QColor kHanger(0, 120, 40);
 const QColor kScrew(80, 88, 108);
-
-QRectF area(const QPainter& p) {
-    return QRectF(0, 0, p.device()->width(), p.device()->height());
-}
-
-QLinearGradient vertical(const QRectF& r, QColor top, QColor bottom) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    return g;
-}
 
 QFont font(double pixels, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));

@@ -1,5 +1,6 @@
 // The icon themes of the main window's tabs, drawn for make_pictures.
 #include "tools/pictures_themes.h"
+#include "tools/picture_kit.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -16,18 +17,10 @@
 namespace pictures {
 namespace {
 
+using kvarvin::picture_kit::roundPen;
+using kvarvin::picture_kit::vertical;
+
 constexpr double kPi = std::numbers::pi;
-
-QLinearGradient vertical(const QRectF& r, QColor top, QColor bottom) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    return g;
-}
-
-QPen roundPen(QColor c, double w) {
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 QPainterPath maplePath(const QRectF& box) {
     // Right half of a stylised leaf in a 100x100 box, from the top tip down to the stem.
