@@ -13,17 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/bench}
 runs=${2:-21}
 quiet=${3:-500}
-# This measures the program, not the network: the content refresh stays off unless asked for.
-export KVARVIN_CONTENT_URL=${KVARVIN_CONTENT_URL-}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVARVIN_TESTS=OFF -DKVARVIN_BENCH=ON
-fi
-cmake --build "$build" -j2 --target kvarvin_startup_probe yardstick_window screen_probe kvarvin_assets >/dev/null
-
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash "$0" "$build" "$runs" "$quiet"
-fi
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+source "$root/bench/screen_bench_setup.sh"
 
 measure() {  # prints microseconds; stops the benchmark with the reason when there is none
     "$build/bin/screen_probe" launch "$quiet" "$@" 2>"$XDG_RUNTIME_DIR/stderr" || {

@@ -394,21 +394,10 @@ void TForm1::changeEvent(QEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image16 || watched == Label32) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                drag_.press(*this, *static_cast<QMouseEvent*>(event));
-                return true;
-            case QEvent::MouseMove:
-                drag_.move(*this, *static_cast<QMouseEvent*>(event));
-                return true;
-            case QEvent::MouseButtonRelease:
-                drag_.release();
-                return true;
-            case QEvent::MouseButtonDblClick:
-                return true;  // a double click on the title never maximises
-            default:
-                break;
-        }
+        if (drag_.handle(*this, *event))
+            return true;
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true;  // a double click on the title never maximises
     }
     return QWidget::eventFilter(watched, event);
 }

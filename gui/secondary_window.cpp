@@ -86,21 +86,8 @@ void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
 }
 
 bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dragHandle_) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                drag_.press(*this, *static_cast<QMouseEvent*>(event));
-                return true;
-            case QEvent::MouseMove:
-                drag_.move(*this, *static_cast<QMouseEvent*>(event));
-                return true;
-            case QEvent::MouseButtonRelease:
-                drag_.release();
-                return true;
-            default:
-                break;
-        }
-    }
+    if (watched == dragHandle_ && drag_.handle(*this, *event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

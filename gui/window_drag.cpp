@@ -19,4 +19,20 @@ void WindowDrag::move(QWidget& window, const QMouseEvent& event) {
         window.move(event.globalPosition().toPoint() - offset_);
 }
 
+bool WindowDrag::handle(QWidget& window, QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+            press(window, static_cast<QMouseEvent&>(event));
+            return true;
+        case QEvent::MouseMove:
+            move(window, static_cast<QMouseEvent&>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            release();
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace kvarvin

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+class QEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -14,6 +15,8 @@ class WindowDrag {
     void press(QWidget& window, const QMouseEvent& event);
     void move(QWidget& window, const QMouseEvent& event);
     void release() { active_ = false; }
+    // Press, move and release on a drag handle move `window`; true when `event` was one of them.
+    bool handle(QWidget& window, QEvent& event);
 
   private:
     QPoint offset_;
