@@ -16,9 +16,16 @@ quiet=${3:-500}
 source "$root/bench/screen_bench_setup.sh"
 probe=$build/bin/screen_probe
 
+# The program runs from a copy of its folder whose settings hide the drawing window
+# ("чертеж"), so that a click shows the result page and the scheme window, as the yardstick
+# shows its text box (and the drawing window would cover the scheme window's close button).
+program_folder=$(mktemp -d)
+cp -a "$build/bin/." "$program_folder/"
+sed -i "11s/^1/0/" "$program_folder/kvarvin.ini"
+
 pid=
 stop() { if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; fi; }
-trap stop EXIT
+trap 'stop; rm -rf "$program_folder"' EXIT
 
 # Starts a window and sets x and y to its top-left corner once it is shown.
 start() {
@@ -55,7 +62,7 @@ measure_program() {
 
 program_first=() program_second=() yard_first=() yard_second=() base_first=() base_second=()
 for run in $(seq 0 "$runs"); do  # run 0 warms the file cache and is not counted
-    measure_program "$build/bin/kvarvin_startup_probe"
+    measure_program "$program_folder/kvarvin_startup_probe"
     [ "$run" -gt 0 ] && program_first+=("$first") && program_second+=("$second")
 
     start "$build/bin/yardstick_window" button
@@ -82,7 +89,7 @@ if [ -n "${VERBOSE:-}" ]; then
     echo "yardstick second: ${yard_second[*]}"
     [ -n "${BASELINE:-}" ] && echo "baseline first:  ${base_first[*]}" && echo "baseline second: ${base_second[*]}"
 fi
-echo "click to painted and quiet, medians of $runs starts (ms; load: $(cut -d' ' -f1-3 /proc/loadavg)):"
+echo "click to painted and quiet, drawing window off, medians of $runs starts (ms; load: $(cut -d' ' -f1-3 /proc/loadavg)):"
 echo "                 first click   second click"
 printf "kvarvin          %8s      %8s\n" "$pf" "$ps"
 printf "yardstick        %8s      %8s\n" "$yf" "$ys"
