@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kvarvin::installFontSubstitutes();
     kvarvin::QtPlatformServices platform;
-    kvarvin::ProgramWindows windows(folders, platform);
+    // The pages the first screen does not show are built just after it is painted.
+    kvarvin::ProgramWindows windows(folders, platform,
+                                    kvarvin::TForm1::PageBuilding::afterFirstPaint);
     QObject::connect(&windows.main(), &kvarvin::TForm1::closed, &app, &QApplication::quit);
     kvarvin::closeOnTerminationSignal(windows.main());
     windows.main().show();

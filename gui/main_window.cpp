@@ -35,10 +35,12 @@ namespace texts = main_window_texts;
 
 // How long after the first paint the first calculation is got ready.
 constexpr int kPrepareDelayMs = 250;
+// And the pages not shown at start are built.
+constexpr int kBuildPagesDelayMs = 1;
 
 }  // namespace
 
-TForm1::TForm1(const ProgramFolders& folders, PlatformServices& platform)
+TForm1::TForm1(const ProgramFolders& folders, PlatformServices& platform, PageBuilding building)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform) {
     state_.folder = folders.data;
     state_.shippedFolder = folders.shipped;
@@ -46,6 +48,11 @@ TForm1::TForm1(const ProgramFolders& folders, PlatformServices& platform)
     setObjectName(QStringLiteral("Form1"));
     createUi();
     connectControls();
+    if (building == PageBuilding::atOnce) {
+        createHiddenPages();
+        connectHiddenPages();
+        hiddenPagesBuilt_ = true;
+    }
     FormCreate();
 }
 
@@ -57,13 +64,16 @@ QString TForm1::programFile(const QString& name) const {
     return qtFilePath(state_.shippedFolder / name.toStdString());
 }
 
+// Steps that fill a page not built yet are done again when it is built (buildHiddenPages).
 void TForm1::FormCreate() {
-    Image24->hide();
+    if (hiddenPagesBuilt_)
+        Image24->hide();
     Label2->setText(QString::fromLatin1(kProgramVersionText));
     Label2->adjustSize();
     setFixedSize(818, 360);
 
-    Memo4->setPlainText(texts::kContactLines.join(QLatin1Char('\n')));
+    if (hiddenPagesBuilt_)
+        fillContactPage();
 
     // Only one program runs here, so every temporary file of a save is a leftover of a run
     // that was killed while saving.
@@ -78,16 +88,44 @@ void TForm1::FormCreate() {
     applyTheme();
     AdvGlowButton14->setText(QStringLiteral("Настройки программы"));
     AdvGlowButton17->setText(QStringLiteral("Связаться с автором"));
-    Edit5->setText(QString::fromStdString(state_.settings.currencyName1));
-    Edit6->setText(QString::fromStdString(state_.settings.currencyName2));
+    if (hiddenPagesBuilt_) {
+        Edit5->setText(QString::fromStdString(state_.settings.currencyName1));
+        Edit6->setText(QString::fromStdString(state_.settings.currencyName2));
+    }
     setStartingMeasurements();
-    Memo5->setPlainText(texts::kSettingsHelpLines.join(QLatin1Char('\n')));
+    if (hiddenPagesBuilt_)
+        fillSettingsHelpPage();
     Memo1->setPlainText(texts::kEstimateStartText);
     // Without the working files no estimate can be kept; the user is told, the window opens.
     runHandler(platform_, [this] { CreateSlotFiles(state_.folder); });
     refreshContent();
     if (!folderProblem_.empty())
         platform_.showError(QString::fromStdString(folderProblem_));
+}
+
+void TForm1::buildHiddenPages() {
+    if (hiddenPagesBuilt_)
+        return;
+    hiddenPagesBuilt_ = true;
+    createHiddenPages();
+    connectHiddenPages();
+    // What the creation sequence does to these pages, in its order; the values it stores
+    // are the ones the state holds already.
+    Image24->hide();
+    fillContactPage();
+    applySettingsToGuidePage();
+    Edit5->setText(QString::fromStdString(state_.settings.currencyName1));
+    Edit6->setText(QString::fromStdString(state_.settings.currencyName2));
+    setStartingMeasurements();
+    fillSettingsHelpPage();
+}
+
+void TForm1::fillContactPage() {
+    Memo4->setPlainText(texts::kContactLines.join(QLatin1Char('\n')));
+}
+
+void TForm1::fillSettingsHelpPage() {
+    Memo5->setPlainText(texts::kSettingsHelpLines.join(QLatin1Char('\n')));
 }
 
 void TForm1::refreshContent() {
@@ -131,6 +169,13 @@ void TForm1::applySettingsToControls() {
         AdvGlowButton_1->setSingleColor(colorFromBgr(*s.addButtonColor));
     if (s.tabBackgroundColor)
         AdvOfficeTabSet->setBackgroundColor(colorFromBgr(*s.tabBackgroundColor));
+    if (hiddenPagesBuilt_)
+        applySettingsToGuidePage();
+}
+
+// The guide page's controls are where three of the settings live.
+void TForm1::applySettingsToGuidePage() {
+    const ProgramSettings& s = state_.settings;
     (s.useFirstCurrency ? RadioButton3 : RadioButton4)->setChecked(true);
     CheckBox3->setChecked(s.showSchemeWindow);
     CheckBox4->setChecked(s.showDrawingWindow);
@@ -150,32 +195,37 @@ void TForm1::applyTheme() {
 }
 
 void TForm1::setStartingMeasurements() {
-    // Field texts run their change handlers, which store the same values again.
+    // Field texts run their change handlers, which store the same values again. Before the
+    // input pages are built only the values are set; building them runs this again.
+    const auto setText = [](QLineEdit* field, const char* text) {
+        if (field != nullptr)
+            field->setText(QString::fromLatin1(text));
+    };
     MeasurementInputs& m = state_.inputs;
     m.profileSpacingChoice = 1.0;
-    Edit9->setText(QStringLiteral("5"));
-    Edit10->setText(QStringLiteral("4"));
-    Edit15->setText(QStringLiteral("2"));
-    Edit16->setText(QStringLiteral("2"));
+    setText(Edit9, "5");
+    setText(Edit10, "4");
+    setText(Edit15, "2");
+    setText(Edit16, "2");
     m.windowArea = 2.0;
     m.doorArea = 2.0;
     m.roomLength = 5.0;
     m.roomWidth = 4.0;
-    Edit3->setText(QStringLiteral("2,8"));
-    Edit4->setText(QStringLiteral("5"));
+    setText(Edit3, "2,8");
+    setText(Edit4, "5");
     m.wallHeight = 2.8;
     m.wallLength = 5.0;
-    Edit12->setText(QStringLiteral("5"));
-    Edit13->setText(QStringLiteral("4"));
+    setText(Edit12, "5");
+    setText(Edit13, "4");
     m.gridLength = 5.0;
     m.gridWidth = 4.0;
-    Edit11->setText(QStringLiteral("2.6"));
+    setText(Edit11, "2.6");
     m.roomHeight = 2.6;
     m.crabConnectors = 1.0;
     m.ceilingLength = 5.0;
-    Edit1->setText(QStringLiteral("5"));
+    setText(Edit1, "5");
     m.ceilingWidth = 4.0;
-    Edit2->setText(QStringLiteral("4"));
+    setText(Edit2, "4");
 }
 
 void TForm1::FormDestroy() {
@@ -209,6 +259,47 @@ void TForm1::connectControls() {
     connect(Notebook, &QStackedWidget::currentChanged, this, &TForm1::loadHiddenPages);
     connect(Notebook1, &QStackedWidget::currentChanged, this, &TForm1::loadHiddenPages);
 
+    connect(AdvGlowButton3, &QPushButton::clicked, this, [this] {
+        buildHiddenPages();
+        Notebook1->setCurrentIndex(2);
+    });
+    connect(AdvGlowButton17, &QPushButton::clicked, this, [this] {
+        runHandler(platform_, [this] {
+            platform_.click();
+            buildHiddenPages();
+            Notebook1->setCurrentIndex(3);
+        });
+    });
+    connect(AdvGlowButton14, &QPushButton::clicked, this, [this] {
+        runHandler(platform_, [this] {
+            platform_.click();
+            buildHiddenPages();
+            Notebook1->setCurrentIndex(4);
+        });
+    });
+
+    connect(Image22, &PictureLabel::clicked, this, [this] {
+        runHandler(platform_, [this] {
+            platform_.click();
+            showMinimized();
+        });
+    });
+    connect(Image20, &PictureLabel::clicked, this, [this] {
+        runHandler(platform_, [this] {
+            platform_.click();
+            close();
+        });
+    });
+
+    connect(Image21, &PictureLabel::clicked, this, [this] { openLink(addresses::kHomePage); });
+    connect(Image28, &PictureLabel::clicked, this, [this] { openLink(addresses::kChat); });
+
+    // The title strip and the title label drag the window, like the background does.
+    Image16->installEventFilter(this);
+    Label32->installEventFilter(this);
+}
+
+void TForm1::connectHiddenPages() {
     const struct {
         QLineEdit* edit;
         double MeasurementInputs::*value;
@@ -270,37 +361,9 @@ void TForm1::connectControls() {
         connect(total, &GlowButton::mousePressed, this, [this] { Notebook1->setCurrentIndex(1); });
     }
 
-    connect(AdvGlowButton3, &QPushButton::clicked, this, [this] { Notebook1->setCurrentIndex(2); });
-    connect(AdvGlowButton17, &QPushButton::clicked, this, [this] {
-        runHandler(platform_, [this] {
-            platform_.click();
-            Notebook1->setCurrentIndex(3);
-        });
-    });
-    connect(AdvGlowButton14, &QPushButton::clicked, this, [this] {
-        runHandler(platform_, [this] {
-            platform_.click();
-            Notebook1->setCurrentIndex(4);
-        });
-    });
-
-    connect(Image22, &PictureLabel::clicked, this, [this] {
-        runHandler(platform_, [this] {
-            platform_.click();
-            showMinimized();
-        });
-    });
-    connect(Image20, &PictureLabel::clicked, this, [this] {
-        runHandler(platform_, [this] {
-            platform_.click();
-            close();
-        });
-    });
-
-    connect(Image21, &PictureLabel::clicked, this, [this] { openLink(addresses::kHomePage); });
     connect(Image24, &PictureLabel::clicked, this, [this] { openLink(addresses::kHomePage); });
-    connect(Image28, &PictureLabel::clicked, this, [this] { openLink(addresses::kChat); });
     connect(Image15, &PictureLabel::clicked, this, [this] { openLink(addresses::kThanksPage); });
+    connect(AdvGlowButton2, &QPushButton::clicked, this, &TForm1::AdvGlowButton2Click);
 
     const struct {
         PictureLabel* opener;
@@ -322,15 +385,12 @@ void TForm1::connectControls() {
         connect(entry.opener, &PictureLabel::clicked, this,
                 [this, entry] { openSecondary(windows_.*entry.window, entry.offset); });
     }
-
-    // The title strip and the title label drag the window, like the background does.
-    Image16->installEventFilter(this);
-    Label32->installEventFilter(this);
 }
 
 void TForm1::AdvOfficeTabSetChange(int index) {
     runHandler(platform_, [this, index] {
         platform_.click();
+        buildHiddenPages();
         Notebook->setCurrentIndex(index);
         if (index == 0) {
             Notebook1->setCurrentIndex(0);
@@ -372,6 +432,14 @@ void TForm1::openLink(const QString& address) {
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !firstPaintSeen_) {
         firstPaintSeen_ = true;
+        // Once this paint is done and the event loop has sent it to the screen, which it does
+        // before it waits for the timer; whatever needs the pages before then builds them.
+        if (!hiddenPagesBuilt_) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] { QTimer::singleShot(kBuildPagesDelayMs, this, &TForm1::buildHiddenPages); },
+                Qt::QueuedConnection);
+        }
         // A moment later, so that the window's first paints reach the screen undisturbed.
         QTimer::singleShot(kPrepareDelayMs, this, &TForm1::prepareFirstCalculation);
     }

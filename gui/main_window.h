@@ -47,7 +47,13 @@ struct SecondaryWindows {
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
-    TForm1(const ProgramFolders& folders, PlatformServices& platform);
+    // When the pages not shown at start are built: at once, or just after the window's first
+    // paint (the program itself, so that the first screen appears sooner). Until then their
+    // controls are null; the values their creation would store are in the state already.
+    enum class PageBuilding { atOnce, afterFirstPaint };
+
+    TForm1(const ProgramFolders& folders, PlatformServices& platform,
+           PageBuilding building = PageBuilding::atOnce);
     // A build or portable folder that holds both.
     TForm1(const std::filesystem::path& folder, PlatformServices& platform)
         : TForm1(ProgramFolders{folder, folder, {}}, platform) {}
@@ -76,11 +82,19 @@ class TForm1 : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    void createUi();      // main_window_ui.cpp: every control, its place and caption
-    void loadPictures();  // main_window_ui.cpp: the designed pictures from picture/
+    void createUi();           // main_window_ui.cpp: the controls of the first screen
+    void createHiddenPages();  // main_window_ui.cpp: the other pages' controls
+    void loadPictures();       // main_window_ui.cpp: the designed pictures from picture/
     void loadHiddenPagePictures();
     void connectControls();
+    void connectHiddenPages();
     void FormCreate();
+    // Builds the pages not shown at start and gives them what the creation sequence gives
+    // them; runs once, before anything can show or read them.
+    void buildHiddenPages();
+    void fillContactPage();
+    void fillSettingsHelpPage();
+    void applySettingsToGuidePage();
     // The guide and the pictures of pages not shown at start are read when a page first
     // changes, which keeps them out of the start-up time.
     void loadHiddenPages();
@@ -134,60 +148,62 @@ class TForm1 : public QWidget {
     WindowDrag drag_;
     bool destroyed_ = false;
     bool hiddenPagesLoaded_ = false;
+    bool hiddenPagesBuilt_ = false;
     std::string folderProblem_;  // told once the window is created
     bool terminating_ = false;
     bool firstPaintSeen_ = false;
 
   public:
     // Controls, named as the rest of the program and the tests know them.
-    PictureLabel *Image16, *Image17, *Image18, *Image19, *Image20, *Image21, *Image22, *Image28;
-    QLabel* Label32;
-    SideTabSet* AdvOfficeTabSet;
-    QStackedWidget *Notebook, *Notebook1;
-    GlowButton *AdvGlowButton4, *AdvGlowButton_1, *AdvGlowButton_2, *AdvGlowButton12;
+    PictureLabel *Image16{}, *Image17{}, *Image18{}, *Image19{}, *Image20{}, *Image21{}, *Image22{},
+        *Image28{};
+    QLabel* Label32{};
+    SideTabSet* AdvOfficeTabSet{};
+    QStackedWidget *Notebook{}, *Notebook1{};
+    GlowButton *AdvGlowButton4{}, *AdvGlowButton_1{}, *AdvGlowButton_2{}, *AdvGlowButton12{};
     // Start page.
-    QLabel *Label1, *Label2;
-    GlowButton *AdvGlowButton3, *AdvGlowButton11, *AdvGlowButton14, *AdvGlowButton17;
+    QLabel *Label1{}, *Label2{};
+    GlowButton *AdvGlowButton3{}, *AdvGlowButton11{}, *AdvGlowButton14{}, *AdvGlowButton17{};
     // Input pages: room, ceiling, wall, grid ceiling.
-    PictureLabel *Image1, *Image2, *Image3, *Image4;
-    QLineEdit *Edit9, *Edit10, *Edit11, *Edit15, *Edit16;
-    QCheckBox* CheckBox1;
-    PictureLabel* Image10;
-    GlowButton* AdvGlowButton5;
-    QLineEdit *Edit1, *Edit2;
-    QRadioButton *RadioButton1, *RadioButton2;
-    QCheckBox *CheckBox5, *CheckBox2;
-    PictureLabel* Image11;
-    GlowButton* AdvGlowButton6;
-    QLineEdit *Edit3, *Edit4;
-    PictureLabel *Image14, *Image15, *Image12;
-    QCheckBox* CheckBox6;
-    GlowButton* AdvGlowButton8;
-    QLabel* Label25;
-    QLineEdit *Edit12, *Edit13;
-    QRadioButton *RadioButton5, *RadioButton6;
-    PictureLabel* Image13;
-    GlowButton* AdvGlowButton1;
+    PictureLabel *Image1{}, *Image2{}, *Image3{}, *Image4{};
+    QLineEdit *Edit9{}, *Edit10{}, *Edit11{}, *Edit15{}, *Edit16{};
+    QCheckBox* CheckBox1{};
+    PictureLabel* Image10{};
+    GlowButton* AdvGlowButton5{};
+    QLineEdit *Edit1{}, *Edit2{};
+    QRadioButton *RadioButton1{}, *RadioButton2{};
+    QCheckBox *CheckBox5{}, *CheckBox2{};
+    PictureLabel* Image11{};
+    GlowButton* AdvGlowButton6{};
+    QLineEdit *Edit3{}, *Edit4{};
+    PictureLabel *Image14{}, *Image15{}, *Image12{};
+    QCheckBox* CheckBox6{};
+    GlowButton* AdvGlowButton8{};
+    QLabel* Label25{};
+    QLineEdit *Edit12{}, *Edit13{};
+    QRadioButton *RadioButton5{}, *RadioButton6{};
+    PictureLabel* Image13{};
+    GlowButton* AdvGlowButton1{};
     // Output pages: estimate, result, guide, contact, settings help.
-    QLabel* Label4;
-    QPlainTextEdit* Memo1;
-    GlowButton* AdvGlowButton7;
-    PictureLabel* Image8;
-    QLabel* Label28;
-    QPlainTextEdit* Memo2;
-    PictureLabel *Image24, *Image25;
-    GlowButton* AdvGlowButton2;
-    QLabel* Label30;
-    QTextBrowser* WebBrowser1;
-    PictureLabel* Image9;
-    QRadioButton *RadioButton3, *RadioButton4;
-    QLineEdit *Edit5, *Edit6;
-    QCheckBox *CheckBox3, *CheckBox4;
-    QLabel* Label24;
-    QPlainTextEdit* Memo4;
-    QLabel* Label31;
-    QPlainTextEdit* Memo5;
-    PictureLabel *Image26, *Image27;
+    QLabel* Label4{};
+    QPlainTextEdit* Memo1{};
+    GlowButton* AdvGlowButton7{};
+    PictureLabel* Image8{};
+    QLabel* Label28{};
+    QPlainTextEdit* Memo2{};
+    PictureLabel *Image24{}, *Image25{};
+    GlowButton* AdvGlowButton2{};
+    QLabel* Label30{};
+    QTextBrowser* WebBrowser1{};
+    PictureLabel* Image9{};
+    QRadioButton *RadioButton3{}, *RadioButton4{};
+    QLineEdit *Edit5{}, *Edit6{};
+    QCheckBox *CheckBox3{}, *CheckBox4{};
+    QLabel* Label24{};
+    QPlainTextEdit* Memo4{};
+    QLabel* Label31{};
+    QPlainTextEdit* Memo5{};
+    PictureLabel *Image26{}, *Image27{};
 };
 
 }  // namespace kvarvin

@@ -44,6 +44,7 @@ void TForm1::AdvGlowButton2Click() {
 void TForm1::AdvGlowButton7Click() {
     // The statement goes through the result page's text box, which then shows the last
     // report again whether the print succeeded, failed or was cancelled.
+    buildHiddenPages();
     Memo2->clear();
     Memo2->setPlainText(Memo1->toPlainText());
     runHandler(platform_,
@@ -89,7 +90,6 @@ void TForm1::addLastResultUpToSlot21() {
 }
 
 void TForm1::connectEstimateButtons() {
-    connect(AdvGlowButton2, &QPushButton::clicked, this, &TForm1::AdvGlowButton2Click);
     connect(AdvGlowButton7, &QPushButton::clicked, this, &TForm1::AdvGlowButton7Click);
     connect(AdvGlowButton12, &QPushButton::clicked, this, &TForm1::showEstimateStatement);
     connect(AdvGlowButton_1, &QPushButton::clicked, this, [this] {

@@ -65,10 +65,14 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, QRect place) {
     return m;
 }
 
-QWidget* page(QStackedWidget* book) {
-    auto* p = new QWidget(book);
-    book->addWidget(p);
-    return p;
+// The books hold all their pages, empty, from the start: a page added to a book on the
+// screen would repaint the book.
+constexpr int kInputPages = 5;   // start, room, ceiling, wall, grid ceiling
+constexpr int kOutputPages = 5;  // estimate, result, guide, contact, settings help
+
+void addEmptyPages(QStackedWidget* book, int count) {
+    for (int i = 0; i < count; ++i)
+        book->addWidget(new QWidget(book));
 }
 
 // The "a" and "b" measurement rows of a plan: a caption, a field and the unit.
@@ -103,6 +107,8 @@ void TForm1::createUi() {
     Notebook->setGeometry(202, 29, 300, 285);
     Notebook1 = named(new QStackedWidget(this), "Notebook1");
     Notebook1->setGeometry(510, 29, 300, 285);
+    addEmptyPages(Notebook, kInputPages);
+    addEmptyPages(Notebook1, kOutputPages);
 
     AdvGlowButton4 =
         glow(this, "AdvGlowButton4", QStringLiteral("Сохранить Смету"), {5, 315, 208, 40});
@@ -116,7 +122,7 @@ void TForm1::createUi() {
         glow(this, "AdvGlowButton12", QStringLiteral("Открыть Смету"), {508, 316, 279, 40});
 
     // Start page.
-    QWidget* start = page(Notebook);
+    QWidget* start = Notebook->widget(0);
     Label1 = label(start, "Label1", QStringLiteral("Кварвин!"), 12, 8);
     setLabelLook(Label1, 30, true, QColor(0x1D, 0x2F, 0x66));
     Label2 = label(start, "Label2", QString(), 16, 54);
@@ -130,8 +136,20 @@ void TForm1::createUi() {
     AdvGlowButton14 = glow(start, "AdvGlowButton14", QString(), {8, 184, 284, 40});
     AdvGlowButton17 = glow(start, "AdvGlowButton17", QString(), {8, 230, 284, 40});
 
+    // Estimate.
+    QWidget* estimate = Notebook1->widget(0);
+    Label4 = heading(estimate, "Label4", QStringLiteral("Общий итог"), 8, 4);
+    Memo1 = memo(estimate, "Memo1", {4, 28, 292, 214});
+    AdvGlowButton7 =
+        glow(estimate, "AdvGlowButton7", QStringLiteral("Распечатать"), {4, 248, 200, 34});
+    AdvGlowButton7->setToolTip(QStringLiteral("Распечатать "));
+    Image8 = picture(estimate, "Image8", {262, 249, 32, 32}, QStringLiteral("Обнулить смету "));
+}
+
+// The input pages and the output pages other than the estimate, in their places in the books.
+void TForm1::createHiddenPages() {
     // Room lining.
-    QWidget* room = page(Notebook);
+    QWidget* room = Notebook->widget(1);
     Image1 = picture(room, "Image1", {0, 0, 81, 95});
     QLabel* roomHeading = heading(room, "", QStringLiteral("Обшивка помещения полностью:"), 88, 4);
     roomHeading->setWordWrap(true);
@@ -154,7 +172,7 @@ void TForm1::createUi() {
     AdvGlowButton5 = glow(room, "AdvGlowButton5", QStringLiteral("Итог"), {8, 236, 284, 40});
 
     // Ceiling.
-    QWidget* ceiling = page(Notebook);
+    QWidget* ceiling = Notebook->widget(2);
     Image2 = picture(ceiling, "Image2", {0, 0, 81, 95});
     heading(ceiling, "", QStringLiteral("Ваш потолок:"), 88, 4);
     label(ceiling, "", QStringLiteral("Помещение, м"), 96, 24);
@@ -176,7 +194,7 @@ void TForm1::createUi() {
     AdvGlowButton6 = glow(ceiling, "AdvGlowButton6", QStringLiteral("Итог"), {8, 236, 284, 40});
 
     // Wall.
-    QWidget* wall = page(Notebook);
+    QWidget* wall = Notebook->widget(3);
     Image3 = picture(wall, "Image3", {0, 0, 81, 95});
     heading(wall, "", QStringLiteral("Обшивка стены:"), 88, 4);
     label(wall, "", QStringLiteral("Параметры стены, м"), 96, 24);
@@ -191,7 +209,7 @@ void TForm1::createUi() {
     AdvGlowButton8 = glow(wall, "AdvGlowButton8", QStringLiteral("Итог"), {8, 236, 284, 40});
 
     // Grid ceiling.
-    QWidget* grid = page(Notebook);
+    QWidget* grid = Notebook->widget(4);
     Image4 = picture(grid, "Image4", {0, 0, 81, 95});
     Label25 = heading(grid, "Label25", texts::kTabCaptions[4], 88, 4);
     label(grid, "", QStringLiteral("Параметры помещения, м"), 96, 24);
@@ -208,17 +226,8 @@ void TForm1::createUi() {
     Image13 = picture(grid, "Image13", {258, 100, 32, 32}, QStringLiteral("Настройки"));
     AdvGlowButton1 = glow(grid, "AdvGlowButton1", QStringLiteral("Итог"), {8, 236, 284, 40});
 
-    // Estimate.
-    QWidget* estimate = page(Notebook1);
-    Label4 = heading(estimate, "Label4", QStringLiteral("Общий итог"), 8, 4);
-    Memo1 = memo(estimate, "Memo1", {4, 28, 292, 214});
-    AdvGlowButton7 =
-        glow(estimate, "AdvGlowButton7", QStringLiteral("Распечатать"), {4, 248, 200, 34});
-    AdvGlowButton7->setToolTip(QStringLiteral("Распечатать "));
-    Image8 = picture(estimate, "Image8", {262, 249, 32, 32}, QStringLiteral("Обнулить смету "));
-
     // Result.
-    QWidget* result = page(Notebook1);
+    QWidget* result = Notebook1->widget(1);
     Label28 = heading(result, "Label28", QStringLiteral("Итог"), 8, 4);
     Memo2 = memo(result, "Memo2", {4, 28, 292, 214});
     // A picture button: the printer, no caption.
@@ -230,7 +239,7 @@ void TForm1::createUi() {
         picture(result, "Image25", {262, 249, 32, 32}, QStringLiteral("Стоимость материалов"));
 
     // Guide.
-    QWidget* guide = page(Notebook1);
+    QWidget* guide = Notebook1->widget(2);
     Label30 =
         heading(guide, "Label30", QStringLiteral("Руководство по работе с программой:"), 8, 4);
     WebBrowser1 = named(new QTextBrowser(guide), "WebBrowser1");
@@ -256,12 +265,12 @@ void TForm1::createUi() {
     CheckBox4->setToolTip(QStringLiteral("Показывать окно чертежей"));
 
     // Contact.
-    QWidget* contact = page(Notebook1);
+    QWidget* contact = Notebook1->widget(3);
     Label24 = heading(contact, "Label24", QStringLiteral("Связаться с автором -"), 8, 4);
     Memo4 = memo(contact, "Memo4", {4, 28, 292, 252});
 
     // Settings help.
-    QWidget* settingsHelp = page(Notebook1);
+    QWidget* settingsHelp = Notebook1->widget(4);
     Label31 = heading(settingsHelp, "Label31", QStringLiteral("Настройки программы"), 8, 4);
     Memo5 = memo(settingsHelp, "Memo5", {4, 28, 292, 212});
     Image27 = picture(settingsHelp, "Image27", {8, 248, 32, 32}, QStringLiteral("Настройки"));

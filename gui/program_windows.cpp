@@ -7,10 +7,11 @@
 
 namespace kvarvin {
 
-ProgramWindows::ProgramWindows(const ProgramFolders& folders, PlatformServices& platform)
+ProgramWindows::ProgramWindows(const ProgramFolders& folders, PlatformServices& platform,
+                               TForm1::PageBuilding building)
     : platform_(platform),
       folders_(folders),
-      form1_(std::make_unique<TForm1>(folders, platform)),
+      form1_(std::make_unique<TForm1>(folders, platform, building)),
       form2_(std::make_unique<TForm2>(form1_->state().settings, folders.data, platform)),
       form3_(std::make_unique<TForm3>(
           platform, [this] { form1_->addLastResultUpToSlot21(); },

@@ -17,9 +17,11 @@ namespace kvarvin {
 // All windows of one run, created hidden in this order and kept until the run ends.
 class ProgramWindows {
   public:
-    ProgramWindows(const ProgramFolders& folders, PlatformServices& platform);
-    ProgramWindows(const std::filesystem::path& folder, PlatformServices& platform)
-        : ProgramWindows(ProgramFolders{folder, folder, {}}, platform) {}
+    ProgramWindows(const ProgramFolders& folders, PlatformServices& platform,
+                   TForm1::PageBuilding building = TForm1::PageBuilding::atOnce);
+    ProgramWindows(const std::filesystem::path& folder, PlatformServices& platform,
+                   TForm1::PageBuilding building = TForm1::PageBuilding::atOnce)
+        : ProgramWindows(ProgramFolders{folder, folder, {}}, platform, building) {}
     ~ProgramWindows();
 
     TForm1& main() { return *form1_; }

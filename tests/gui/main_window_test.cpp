@@ -67,14 +67,9 @@ void typeInto(QLineEdit* edit, const QString& text) {
     }
 }
 
-TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues) {
-    installAssets();
-    std::ofstream(folder_ / kEstimateFileName, std::ios::binary) << std::string(208, '\x11');
-    TForm1& w = start();
-    EXPECT_EQ(w.size(), QSize(818, 360));
-    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Кварвин"));
-    EXPECT_EQ(w.Label2->text(), QStringLiteral("V.7.17"));
+// What a start puts into the pages and the state, whenever the pages not shown at first are
+// built.
+void expectDesignedPages(TForm1& w) {
     EXPECT_EQ(w.Edit11->text(), QStringLiteral("2.6"));
     EXPECT_EQ(w.Edit3->text(), QStringLiteral("2,8"));
     const MeasurementInputs& m = w.state().inputs;
@@ -87,9 +82,6 @@ TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues) {
     EXPECT_EQ(w.AdvGlowButton14->text(), QStringLiteral("Настройки программы"));
     EXPECT_EQ(w.AdvGlowButton17->text(), QStringLiteral("Связаться с автором"));
     EXPECT_TRUE(w.Image24->isHidden());
-    EXPECT_EQ(w.AdvOfficeTabSet->currentIndex(), 0);
-    EXPECT_EQ(w.Notebook->currentIndex(), 0);
-    EXPECT_EQ(w.Notebook1->currentIndex(), 0);
     EXPECT_EQ(w.Edit5->text(), QStringLiteral("рос руб"));
     EXPECT_TRUE(w.RadioButton3->isChecked());
     EXPECT_TRUE(w.CheckBox3->isChecked() && w.CheckBox4->isChecked());
@@ -97,6 +89,20 @@ TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues) {
         QStringLiteral("Всегда рады ответить на любые вопросы - \n \nСкайп - ")));
     EXPECT_TRUE(
         w.Memo5->toPlainText().startsWith(QStringLiteral("Настройки:\n \nЗелёная шестеренка")));
+}
+
+TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues) {
+    installAssets();
+    std::ofstream(folder_ / kEstimateFileName, std::ios::binary) << std::string(208, '\x11');
+    TForm1& w = start();
+    EXPECT_EQ(w.size(), QSize(818, 360));
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Кварвин"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("V.7.17"));
+    expectDesignedPages(w);
+    EXPECT_EQ(w.AdvOfficeTabSet->currentIndex(), 0);
+    EXPECT_EQ(w.Notebook->currentIndex(), 0);
+    EXPECT_EQ(w.Notebook1->currentIndex(), 0);
     EXPECT_FALSE(w.Image8->pixmap().isNull());
     EXPECT_FALSE(w.AdvOfficeTabSet->tabPicture(4).isNull());
     EXPECT_EQ(file(kEstimateFileName), std::string(208, '\0'));
@@ -120,6 +126,38 @@ TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues) {
         ASSERT_NE(it, all.end()) << name;
         EXPECT_FALSE((*it)->isVisible()) << name;
     }
+}
+
+TEST_F(MainWindowTest, BuildsTheHiddenPagesAfterTheFirstPaintOrTheFirstTabClick) {
+    installAssets();
+    const auto startDeferred = [this]() -> TForm1& {
+        windows_ = std::make_unique<ProgramWindows>(folder_, platform_,
+                                                    TForm1::PageBuilding::afterFirstPaint);
+        return windows_->main();
+    };
+    TForm1& w = startDeferred();
+    EXPECT_EQ(w.Edit9, nullptr);
+    const MeasurementInputs expected = startupMeasurementInputs();
+    EXPECT_EQ(std::memcmp(&w.state().inputs, &expected, sizeof expected), 0);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(w.Edit9 != nullptr);
+    EXPECT_EQ(w.Edit9->parentWidget(), w.Notebook->widget(1));
+    EXPECT_EQ(w.Memo2->parentWidget(), w.Notebook1->widget(1));
+    expectDesignedPages(w);
+    w.AdvOfficeTabSet->selectTab(1);
+    typeInto(w.Edit9, QStringLiteral("6"));
+    EXPECT_EQ(w.state().inputs.roomLength, 6.0);
+    EXPECT_TRUE(platform_.errors.isEmpty()) << platform_.errors.join("; ").toStdString();
+    stop();
+
+    // A tab chosen before any paint builds them first.
+    TForm1& v = startDeferred();
+    v.AdvOfficeTabSet->selectTab(2);
+    ASSERT_NE(v.Edit1, nullptr);
+    EXPECT_EQ(v.Notebook->currentIndex(), 2);
+    EXPECT_EQ(v.Notebook1->currentIndex(), 1);
+    expectDesignedPages(v);
 }
 
 // The content refresh runs once per start, in the program folder; its failure is never shown
