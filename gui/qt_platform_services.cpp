@@ -14,12 +14,37 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <dlfcn.h>
+
+#include "core/program_folders.h"
 #include "online/addresses.h"
-#include "online/content_refresh.h"
+#include "online/online_module.h"
 #include "online/page_fetch.h"
 
 namespace kvarvin {
 namespace {
+
+// The network module, opened by the first refresh or web panel page and kept for the run:
+// beside the program (a build or portable folder), else in its library folder. Without it
+// the program stays off the network, as with the refresh turned off.
+const OnlineModule* onlineModule() {
+    static const OnlineModule* const module = []() -> const OnlineModule* {
+        const std::filesystem::path folder = executableFolder();
+        for (const std::filesystem::path& path :
+             {folder / kOnlineModuleFile,
+              folder / KVARVIN_ONLINE_MODULE_FOLDER / kOnlineModuleFile}) {
+            void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (library == nullptr)
+                continue;
+            if (const auto entry =
+                    reinterpret_cast<OnlineModuleEntry>(::dlsym(library, kOnlineModuleEntry)))
+                return entry();
+            ::dlclose(library);
+        }
+        return nullptr;
+    }();
+    return module;
+}
 
 const QString kBoxTitle = QStringLiteral("Кварвин");
 
@@ -106,12 +131,20 @@ void QtPlatformServices::showPrintStatus(const QString& text) {
 
 bool QtPlatformServices::refreshContent(const std::filesystem::path& folder) {
     const std::optional<QUrl> server = addresses::contentServerFolder();
-    return server && RefreshContent(*server, folder);
+    const OnlineModule* online = server ? onlineModule() : nullptr;
+    return online != nullptr && online->refreshContent(*server, folder);
 }
 
 void QtPlatformServices::fetchWebPanelPage(QObject* receiver,
                                            std::function<void(const QString& html)> shown) {
-    FetchPage(addresses::webPanelPage(), receiver, std::move(shown));
+    const std::optional<QUrl> page = addresses::webPanelPage();
+    if (const OnlineModule* online = page ? onlineModule() : nullptr) {
+        online->fetchPage(page, receiver, std::move(shown));
+        return;
+    }
+    QMetaObject::invokeMethod(
+        receiver, [shown = std::move(shown)] { shown(kPageUnavailableNotice); },
+        Qt::QueuedConnection);
 }
 
 void QtPlatformServices::prepareClick() {

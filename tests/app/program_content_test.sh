@@ -14,6 +14,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 mkdir -p "$dir/app" "$dir/site/sap/ruredevazuz"
 cp -r "$assets"/. "$dir/app"/
 cp "$binary" "$dir/app/kvarvin"
+cp "$(dirname "$binary")/libkvarvin-online.so" "$dir/app/"
 mkdir -p "$dir/app/ruredevazuz"
 for f in test.ini sap.ini 1.bmp 2.bmp 3.bmp 4.bmp 5.bmp 6.bmp; do
     printf 'old %s' "$f" >"$dir/app/ruredevazuz/$f"

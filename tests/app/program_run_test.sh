@@ -11,6 +11,9 @@ dir=$(mktemp -d)
 trap 'kill $first 2>/dev/null; rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
+# The network libraries come with the network module, not with the program itself.
+readelf -d "$binary" | grep -q 'libQt6Network' && fail "the program itself needs the network libraries"
+
 cp -r "$assets"/. "$dir"/
 cp "$binary" "$dir"/kvarvin
 cp "$data/settings_odd_lines.ini" "$dir"/kvarvin.ini
