@@ -232,6 +232,13 @@ void replaceFileAtomically(const std::filesystem::path& path, std::string_view b
     syncFolder(target.parent_path());
 }
 
+bool overwriteWorkingFile(const std::filesystem::path& path, std::string_view bytes) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    const bool ok = fd.get() >= 0 && writeAll(fd.get(), bytes) &&
+                    ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0;
+    return fd.close() && ok;
+}
+
 int removeStaleTemporaryFiles(const std::filesystem::path& folder) {
     int removed = 0;
     std::error_code ec;

@@ -25,6 +25,13 @@ inline constexpr std::string_view kTemporaryFileMark = ".kvarvin-tmp-";
 void replaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            const std::string& what);
 
+// Writes one of the run's working files where it is: the bytes go over the old ones from the
+// start and the file is then cut to their length (or is created). Opening it truncated would
+// make the file system write a file truncated to nothing and written again out to disk at
+// once, which a file rewritten on every calculation and removed at exit does not need.
+// Returns false when it cannot be written.
+bool overwriteWorkingFile(const std::filesystem::path& path, std::string_view bytes);
+
 // A name of the same file that is valid UTF-8, for libraries that read names as UTF-8 and
 // cannot give back one that is not: the path itself when it is valid, else the file named
 // through a descriptor of its folder, opened once and kept for the run

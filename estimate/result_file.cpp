@@ -1,6 +1,5 @@
 #include "estimate/result_file.h"
 
-#include <fstream>
 
 #include "calc/report_text.h"
 #include "core/error.h"
@@ -10,11 +9,7 @@
 namespace kvarvin {
 
 void writeResultFile(const std::filesystem::path& folder, const ReportLines& report) {
-    const std::string bytes = encodeReport(report);
-    std::ofstream out(folder / kResultFileName, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
+    if (!overwriteWorkingFile(folder / kResultFileName, encodeReport(report)))
         throw Error(std::string("Не удалось записать файл отчета ") + kResultFileName + ".");
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "core/error.h"
@@ -30,11 +29,7 @@ static std::string slotFileBytes(const SlotValues& slots) {
 }
 
 void writeSlotFile(const std::filesystem::path& path, const SlotValues& slots) {
-    const std::string bytes = slotFileBytes(slots);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
+    if (!overwriteWorkingFile(path, slotFileBytes(slots)))
         throw Error("Не удалось записать файл " + fileName(path) + ".");
 }
 

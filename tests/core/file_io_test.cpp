@@ -223,6 +223,22 @@ TEST_F(FileIoTest, AFailedWriteRemovesItsTemporaryFile) {
     EXPECT_EQ(names(folder_), std::set<std::string>{"rezsave.txt"});
 }
 
+TEST_F(FileIoTest, AWorkingFileIsWrittenOverInPlaceAndCutToItsNewLength) {
+    const fs::path file = folder_ / "Rez1b.txt";
+    EXPECT_TRUE(overwriteWorkingFile(file, "a long first report\r\n"));
+    EXPECT_EQ(read(file), "a long first report\r\n");
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+    EXPECT_TRUE(overwriteWorkingFile(file, "short"));
+    EXPECT_EQ(read(file), "short");
+    struct stat after {};
+    ::stat(file.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, not a new one
+    EXPECT_TRUE(overwriteWorkingFile(file, "a longer one than before"));
+    EXPECT_EQ(read(file), "a longer one than before");
+    EXPECT_FALSE(overwriteWorkingFile(folder_ / "no such folder" / "Rez1bl.txt", "x"));
+}
+
 TEST_F(FileIoTest, ANameThatIsNotUtf8IsGivenThroughItsFolder) {
     // Names that are valid UTF-8 come back as they are.
     for (const fs::path& valid :
