@@ -1,6 +1,5 @@
 #include "estimate/result_file.h"
 
-
 #include "calc/report_text.h"
 #include "core/error.h"
 #include "core/file_io.h"
