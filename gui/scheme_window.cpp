@@ -22,6 +22,9 @@ constexpr CaptionSet kGridCaptions{"подв армстронг", "плиты 60
 constexpr CaptionSet kDrywallCaptions{"стенов/потол гкл", "стенов гкл", "потол гкл", "кол-во es",
                                       "Пристенный:",      "стоечный :", "рейка"};
 constexpr int kGridTab = 4;
+// Every letter, digit and sign the value labels show.
+constexpr const char* kSampleValueText =
+    "0123456789 ,.-/ абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
@@ -197,9 +200,18 @@ void TForm3::showScheme(const SchemeValues& s) {
 void TForm3::prepare() {
     ensureCreated();
     winId();
-    Canvas scratch(kSchemeWidth, kSchemeHeight);
-    drawSchemePicture(scratch, SchemeValues{});
+    // Laid out and drawn once off the screen with every letter and digit a value shows, so
+    // that the first scheme costs no more than the next; then left empty as before.
+    SchemeValues sample;
+    for (std::string* text :
+         {&sample.Label2, &sample.Label4, &sample.Label7, &sample.Label8, &sample.Label9,
+          &sample.Label18, &sample.Label19, &sample.Label20, &sample.Label21, &sample.Label22,
+          &sample.Label23, &sample.Label24, &sample.Label25}) {
+        *text = kSampleValueText;
+    }
+    showScheme(sample);
     grab();
+    showScheme(SchemeValues{});
 }
 
 void TForm3::FormActivate() {

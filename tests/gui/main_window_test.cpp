@@ -299,6 +299,9 @@ TEST_F(MainWindowTest, GetsTheFirstCalculationReadyOnceTheWindowIsPainted) {
     QTRY_COMPARE(platform_.clickPreparations, 1);
     EXPECT_NE(scheme->findChild<QWidget*>(QStringLiteral("Image1")), nullptr);
     EXPECT_FALSE(scheme->isVisible());
+    // Got ready with sample values, it keeps none of them.
+    for (const char* name : {"Label2", "Label18", "Label25"})
+        EXPECT_EQ(scheme->findChild<QLabel*>(QLatin1String(name))->text(), QString()) << name;
     w.repaint();
     QTest::qWait(10);
     EXPECT_EQ(platform_.clickPreparations, 1);
