@@ -259,24 +259,22 @@ void TForm1::connectControls() {
     connect(Notebook, &QStackedWidget::currentChanged, this, &TForm1::loadHiddenPages);
     connect(Notebook1, &QStackedWidget::currentChanged, this, &TForm1::loadHiddenPages);
 
-    connect(AdvGlowButton3, &QPushButton::clicked, this, [this] {
-        buildHiddenPages();
-        Notebook1->setCurrentIndex(2);
-    });
-    connect(AdvGlowButton17, &QPushButton::clicked, this, [this] {
-        runHandler(platform_, [this] {
-            platform_.click();
+    // The start page's lower buttons open the guide (without the click), the contact page and
+    // the settings help page.
+    const auto openOutputPage = [this](int page, bool click) {
+        runHandler(platform_, [this, page, click] {
+            if (click)
+                platform_.click();
             buildHiddenPages();
-            Notebook1->setCurrentIndex(3);
+            Notebook1->setCurrentIndex(page);
         });
-    });
-    connect(AdvGlowButton14, &QPushButton::clicked, this, [this] {
-        runHandler(platform_, [this] {
-            platform_.click();
-            buildHiddenPages();
-            Notebook1->setCurrentIndex(4);
-        });
-    });
+    };
+    connect(AdvGlowButton3, &QPushButton::clicked, this,
+            [openOutputPage] { openOutputPage(2, false); });
+    connect(AdvGlowButton17, &QPushButton::clicked, this,
+            [openOutputPage] { openOutputPage(3, true); });
+    connect(AdvGlowButton14, &QPushButton::clicked, this,
+            [openOutputPage] { openOutputPage(4, true); });
 
     connect(Image22, &PictureLabel::clicked, this, [this] {
         runHandler(platform_, [this] {
