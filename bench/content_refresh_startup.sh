@@ -1,23 +1,18 @@
 #!/usr/bin/env bash
-# What the content refresh adds to start-up when the content server is out of reach: from
-# process start to the main window shown and idle, with the refresh off (KVARVIN_CONTENT_URL
-# empty), with a server that refuses connections, with one that takes the connection and never
-# answers, and with one whose connections never complete. All three servers are sockets on
+# What the content refresh adds to start-up when the content server is out of reach: from exec
+# to the main window painted and idle (bench/screen_probe), with the refresh off
+# (KVARVIN_CONTENT_URL empty), with a server that refuses connections, with one that takes the
+# connection and never answers, and with one whose connections never complete. All three servers are sockets on
 # 127.0.0.1 made by this script; nothing leaves the machine. Medians of interleaved runs.
-# Usage: bench/content_refresh_startup.sh [BUILD_DIR] [RUNS]  (BUILD_DIR configured with
-#        -DKVARVIN_BENCH=ON; RUNS for the fast cases, the slow ones run RUNS/4 + 1 times)
+# Usage: bench/content_refresh_startup.sh [BUILD_DIR] [RUNS] [QUIET_MS]  (RUNS for the fast
+#        cases, the slow ones run RUNS/4 + 1 times)
+# KVARVIN_BENCH_INSTANCE=NAME gives the measured program a single-instance name of its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/bench}
 runs=${2:-21}
-if [ ! -x "$build/bin/kvarvin_startup_probe" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVARVIN_TESTS=OFF -DKVARVIN_BENCH=ON
-fi
-cmake --build "$build" -j2 --target kvarvin_startup_probe kvarvin_assets >/dev/null
-
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$build" "$runs"
-fi
+quiet=${3:-500}
+source "$root/bench/screen_bench_setup.sh"
 
 # The servers: prints the refused, the silent and the blackholed port, then holds them.
 ports=$(mktemp)
@@ -49,15 +44,13 @@ trap 'kill $servers 2>/dev/null; rm -f "$ports"' EXIT
 for _ in $(seq 1 50); do [ -s "$ports" ] && break; sleep 0.1; done
 read -r refused silent blackholed <"$ports"
 
-measure() {  # URL -> milliseconds from spawn to the probe's time stamp
-    local start stamp
-    start=$(date +%s%N)
-    stamp=$(KVARVIN_CONTENT_URL=$1 "$build/bin/kvarvin_startup_probe" 2>/dev/null | tail -n 1)
-    if [ -z "$stamp" ]; then
-        echo "the program showed no window (is another Kvarvin running?)" >&2
+measure() {  # URL -> microseconds from exec to the window painted and idle
+    KVARVIN_CONTENT_URL=$1 "$build/bin/screen_probe" launch "$quiet" \
+        "$build/bin/kvarvin_startup_probe" 2>"$XDG_RUNTIME_DIR/stderr" || {
+        echo "content_refresh_startup: the program was not measured:" >&2
+        grep -v XDG_RUNTIME_DIR "$XDG_RUNTIME_DIR/stderr" | sed 's/^/  /' >&2
         exit 1
-    fi
-    echo $(((stamp - start) / 1000))
+    }
 }
 median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'; }
 
