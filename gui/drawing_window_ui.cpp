@@ -20,12 +20,6 @@ namespace {
 
 namespace texts = drawing_window_texts;
 
-template <class T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QAction* action(QMenu* menu, const char* name, const QString& text) {
     auto* a = menu->addAction(text);
     a->setObjectName(QLatin1String(name));

@@ -18,12 +18,6 @@ namespace {
 
 namespace texts = main_window_texts;
 
-template <class T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* l = named(new QLabel(text, parent), name);
     l->move(x, y);

@@ -37,12 +37,6 @@ QLineEdit* TForm2::*const kEditMembers[] = {
     &TForm2::Edit21, &TForm2::Edit22, &TForm2::Edit23,
 };
 
-template <class T>
-T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
 QLabel* smallLabel(QWidget* parent, const QString& name, const QString& text, QRect place,
                    Qt::Alignment alignment, const QColor& color = kInk) {
     auto* l = named(new QLabel(parent), name);

@@ -24,6 +24,16 @@ void setLabelLook(QLabel* label, int pixelSize, bool bold, const QColor& color) 
     label->adjustSize();
 }
 
+QPixmap gradientStrip(QSize size, const QColor& from, const QColor& to) {
+    QPixmap strip(size);
+    QPainter p(&strip);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    p.fillRect(strip.rect(), gradient);
+    return strip;
+}
+
 PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
     setScaledContents(true);
 }

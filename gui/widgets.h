@@ -10,6 +10,21 @@
 
 namespace kvarvin {
 
+// A control with its object name, the name the program and the tests know it by.
+template <class T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+template <class T>
+T* named(T* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// A picture of `size` shading from `from` at the top to `to` at the bottom.
+QPixmap gradientStrip(QSize size, const QColor& from, const QColor& to);
+
 // Reads a picture file in the format its name ends with, so that only that format's decoder
 // is loaded: the first screen shows PNG pictures only, and the JPEG, GIF and ICO decoders are
 // loaded when a picture of theirs is first read. A file whose ending does not tell its

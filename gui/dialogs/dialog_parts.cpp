@@ -2,8 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPixmap>
 
 #include "core/number_text.h"
@@ -14,16 +12,6 @@ namespace {
 
 // The window colour the strips fade into.
 const QColor kDialogBackground = colorFromBgr(14872574);
-
-QPixmap gradientStrip(QSize size, const QColor& from, const QColor& to) {
-    QPixmap strip(size);
-    QPainter p(&strip);
-    QLinearGradient gradient(0, 0, 0, size.height());
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    p.fillRect(strip.rect(), gradient);
-    return strip;
-}
 
 PictureLabel* strip(QWidget* dialog, const char* name, QRect place, const QColor& from,
                     const QColor& to) {

@@ -26,12 +26,6 @@ inline const QColor kSand(0xE9, 0xD3, 0xB6);
 // The dialogs' own font for everything but the headings: Tahoma, 11 pixels.
 void setDialogFont(QWidget* dialog);
 
-template <class T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 // A caption sized to its text, its top-left corner at `at`.
 QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint at);
 // A heading: Comic Sans MS, bold, 13 pixels.

@@ -29,12 +29,6 @@ const QColor kTitleBlue(0x22, 0x3A, 0x7A);
 const QColor kBackground(0xFE, 0xF0, 0xE2);
 const QColor kSand(0xE9, 0xD3, 0xB6);
 
-template <class T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
     l->move(x, y);
@@ -66,16 +60,6 @@ PictureLabel* picture(QWidget* parent, const char* name, QRect place, const QPix
     p->setGeometry(place);
     p->setPixmap(pixmap);
     return p;
-}
-
-QPixmap gradientStrip(QSize size, const QColor& from, const QColor& to) {
-    QPixmap strip(size);
-    QPainter p(&strip);
-    QLinearGradient gradient(0, 0, 0, size.height());
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    p.fillRect(strip.rect(), gradient);
-    return strip;
 }
 
 QPixmap ornamentStrip(QSize size) {
