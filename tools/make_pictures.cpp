@@ -34,6 +34,9 @@ void printerIcon(QPainter& p);
 namespace {
 
 using kvarvin::picture_kit::area;
+using kvarvin::picture_kit::galvanised;
+using kvarvin::picture_kit::galvanisedBend;
+using kvarvin::picture_kit::galvanisedEdge;
 using kvarvin::picture_kit::roundPen;
 using kvarvin::picture_kit::vertical;
 
@@ -161,14 +164,10 @@ void drawProfile(QPainter& p, QPointF a, QPointF b, double width) {
     QLineF n = axis.normalVector().unitVector();
     const QPointF off = (n.p2() - n.p1()) * (width / 2);
     QPolygonF bar({a + off, b + off, b - off, a - off});
-    QLinearGradient g(a + off, a - off);
-    g.setColorAt(0, QColor(236, 240, 246));
-    g.setColorAt(0.5, QColor(176, 186, 204));
-    g.setColorAt(1, QColor(214, 220, 232));
-    p.setPen(QPen(QColor(96, 106, 130), 0.9));
-    p.setBrush(g);
+    p.setPen(galvanisedEdge());
+    p.setBrush(galvanised(a + off, a - off));
     p.drawPolygon(bar);
-    p.setPen(QPen(QColor(120, 130, 152), 0.6));
+    p.setPen(galvanisedBend());
     p.drawLine(a + off * 0.45, b + off * 0.45);
     p.drawLine(a - off * 0.45, b - off * 0.45);
 }

@@ -17,6 +17,9 @@
 namespace pictures {
 namespace {
 
+using kvarvin::picture_kit::galvanised;
+using kvarvin::picture_kit::galvanisedBend;
+using kvarvin::picture_kit::galvanisedEdge;
 using kvarvin::picture_kit::roundPen;
 using kvarvin::picture_kit::vertical;
 
@@ -89,14 +92,10 @@ void standardTheme(QPainter& p) {
 
     // A stud along the sheets' right edge: a galvanised bar with its two bends.
     const QRectF stud(36.5, 4.5, 7, 40);
-    QLinearGradient metal(stud.topLeft(), stud.topRight());
-    metal.setColorAt(0, QColor(236, 240, 246));
-    metal.setColorAt(0.5, QColor(176, 186, 204));
-    metal.setColorAt(1, QColor(214, 220, 232));
-    p.setPen(QPen(QColor(96, 106, 130), 0.9));
-    p.setBrush(metal);
+    p.setPen(galvanisedEdge());
+    p.setBrush(galvanised(stud.topLeft(), stud.topRight()));
     p.drawRect(stud);
-    p.setPen(QPen(QColor(120, 130, 152), 0.6));
+    p.setPen(galvanisedBend());
     p.drawLine(QPointF(38.5, 4.5), QPointF(38.5, 44.5));
     p.drawLine(QPointF(41.5, 4.5), QPointF(41.5, 44.5));
 }
