@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include "drawing/scheme_pictures.h"
 
 namespace kvarvin {
@@ -138,9 +136,3 @@ TEST(SchemePicture, AWallCoversTheMarksOfAnEarlierRoom) {
 
 }  // namespace
 }  // namespace kvarvin
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

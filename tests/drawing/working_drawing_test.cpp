@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -477,9 +476,3 @@ TEST(DrawingText, NumbersAndSheetCounts) {
 
 }  // namespace
 }  // namespace kvarvin
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -17,15 +17,9 @@
 #include "core/number_text.h"
 #include "core/program_settings.h"
 #include "gui/widgets.h"
+#include "support/qstring_print.h"
 #include "support/recording_platform.h"
 #include "support/test_folder.h"
-
-// Failures show the texts rather than their bytes.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace kvarvin {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QPdfWriter>
 #include <filesystem>
 #include <fstream>
@@ -230,9 +229,3 @@ TEST_F(ReportEngineTest, MissingLayoutNamesTheFile) {
 
 }  // namespace
 }  // namespace kvarvin
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

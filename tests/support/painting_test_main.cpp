@@ -1,0 +1,11 @@
+// Tests of the layers that paint without widgets need one QGuiApplication for the whole test
+// program (fonts, pixmaps, printers).
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
