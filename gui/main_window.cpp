@@ -48,12 +48,9 @@ TForm1::TForm1(const ProgramFolders& folders, PlatformServices& platform, PageBu
     setObjectName(QStringLiteral("Form1"));
     createUi();
     connectControls();
-    if (building == PageBuilding::atOnce) {
-        createHiddenPages();
-        connectHiddenPages();
-        hiddenPagesBuilt_ = true;
-    }
     FormCreate();
+    if (building == PageBuilding::atOnce)
+        buildHiddenPages();
 }
 
 TForm1::~TForm1() {
@@ -64,16 +61,12 @@ QString TForm1::programFile(const QString& name) const {
     return qtFilePath(state_.shippedFolder / name.toStdString());
 }
 
-// Steps that fill a page not built yet are done again when it is built (buildHiddenPages).
+// The steps that fill the pages not shown at start are done when they are built
+// (buildHiddenPages); the values those steps store are set here.
 void TForm1::FormCreate() {
-    if (hiddenPagesBuilt_)
-        Image24->hide();
     Label2->setText(QString::fromLatin1(kProgramVersionText));
     Label2->adjustSize();
     setFixedSize(818, 360);
-
-    if (hiddenPagesBuilt_)
-        fillContactPage();
 
     // Only one program runs here, so every temporary file of a save is a leftover of a run
     // that was killed while saving.
@@ -88,13 +81,7 @@ void TForm1::FormCreate() {
     applyTheme();
     AdvGlowButton14->setText(QStringLiteral("Настройки программы"));
     AdvGlowButton17->setText(QStringLiteral("Связаться с автором"));
-    if (hiddenPagesBuilt_) {
-        Edit5->setText(QString::fromStdString(state_.settings.currencyName1));
-        Edit6->setText(QString::fromStdString(state_.settings.currencyName2));
-    }
     setStartingMeasurements();
-    if (hiddenPagesBuilt_)
-        fillSettingsHelpPage();
     Memo1->setPlainText(texts::kEstimateStartText);
     // Without the working files no estimate can be kept; the user is told, the window opens.
     runHandler(platform_, [this] { CreateSlotFiles(state_.folder); });
@@ -112,19 +99,11 @@ void TForm1::buildHiddenPages() {
     // What the creation sequence does to these pages, in its order; the values it stores
     // are the ones the state holds already.
     Image24->hide();
-    fillContactPage();
+    Memo4->setPlainText(texts::kContactLines.join(QLatin1Char('\n')));
     applySettingsToGuidePage();
     Edit5->setText(QString::fromStdString(state_.settings.currencyName1));
     Edit6->setText(QString::fromStdString(state_.settings.currencyName2));
     setStartingMeasurements();
-    fillSettingsHelpPage();
-}
-
-void TForm1::fillContactPage() {
-    Memo4->setPlainText(texts::kContactLines.join(QLatin1Char('\n')));
-}
-
-void TForm1::fillSettingsHelpPage() {
     Memo5->setPlainText(texts::kSettingsHelpLines.join(QLatin1Char('\n')));
 }
 
@@ -169,8 +148,6 @@ void TForm1::applySettingsToControls() {
         AdvGlowButton_1->setSingleColor(colorFromBgr(*s.addButtonColor));
     if (s.tabBackgroundColor)
         AdvOfficeTabSet->setBackgroundColor(colorFromBgr(*s.tabBackgroundColor));
-    if (hiddenPagesBuilt_)
-        applySettingsToGuidePage();
 }
 
 // The guide page's controls are where three of the settings live.

@@ -92,8 +92,6 @@ class TForm1 : public QWidget {
     // Builds the pages not shown at start and gives them what the creation sequence gives
     // them; runs once, before anything can show or read them.
     void buildHiddenPages();
-    void fillContactPage();
-    void fillSettingsHelpPage();
     void applySettingsToGuidePage();
     // The guide and the pictures of pages not shown at start are read when a page first
     // changes, which keeps them out of the start-up time.
