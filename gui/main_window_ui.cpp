@@ -224,6 +224,9 @@ void TForm1::createHiddenPages() {
     QWidget* result = Notebook1->widget(1);
     Label28 = heading(result, "Label28", QStringLiteral("Итог"), 8, 4);
     Memo2 = memo(result, "Memo2", {4, 28, 292, 214});
+    // Every report is longer than the box. With the bar always there, the first report is
+    // laid out and painted once, instead of again when a bar appears beside it.
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A picture button: the printer, no caption.
     AdvGlowButton2 = glow(result, "AdvGlowButton2", QString(), {4, 248, 44, 34});
     AdvGlowButton2->setToolTip(QStringLiteral("Распечатать"));
