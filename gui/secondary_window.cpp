@@ -20,8 +20,10 @@ SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& title
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colorFromBgr(14872574));
     setPalette(pal);
+}
 
-    auto* titleRow = new QLabel(title, this);
+void SecondaryWindow::createTitleRow() {
+    auto* titleRow = new QLabel(windowTitle(), this);
     titleRow->setObjectName(QStringLiteral("TitleRow"));
     titleRow->setAutoFillBackground(true);
     titleRow->setIndent(8);
@@ -29,7 +31,7 @@ SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& title
     titlePalette.setColor(QPalette::Window, QColor(0x22, 0x3A, 0x7A));
     titleRow->setPalette(titlePalette);
     setLabelLook(titleRow, 13, true, Qt::white);
-    titleRow->setGeometry(0, 0, clientSize.width(), kTitleHeight);
+    titleRow->setGeometry(0, 0, width(), kTitleHeight);
     titleRow->installEventFilter(this);
     dragHandle_ = titleRow;
 
@@ -37,7 +39,7 @@ SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& title
                                        QColor(0xC0, 0x39, 0x2B), this);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     closeButton->setToolTip(QStringLiteral("Закрыть"));
-    closeButton->setGeometry(clientSize.width() - 28, 2, 24, kTitleHeight - 4);
+    closeButton->setGeometry(width() - 28, 2, 24, kTitleHeight - 4);
     connect(closeButton, &QPushButton::clicked, this, [this] {
         runHandler(platform_, [this] {
             platform_.click();
@@ -60,6 +62,7 @@ void SecondaryWindow::ensureCreated() {
     if (created_)
         return;
     created_ = true;
+    createTitleRow();
     createContent();
 }
 

@@ -12,7 +12,7 @@ class PlatformServices;
 
 // A borderless secondary window created hidden at start and kept for the whole run; it is
 // only shown and hidden. Without a system frame it carries its own title row, which drags
-// the window, and a close button.
+// the window, and a close button; they are made with the window's other controls.
 class SecondaryWindow : public QWidget {
     Q_OBJECT
   public:
@@ -39,6 +39,8 @@ class SecondaryWindow : public QWidget {
     void replaceTitleRow(QWidget* handle);
 
   private:
+    void createTitleRow();
+
     PlatformServices& platform_;
     WindowDrag drag_;
     QWidget* dragHandle_ = nullptr;
