@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -235,6 +236,33 @@ TEST_F(SettingsDialogsTest, DialogsShowTheirDesignedControls) {
     EXPECT_EQ(d6.SpinEdit1->value(), 50);
     EXPECT_TRUE(platform_.errors.isEmpty()) << platform_.errors.join("; ").toStdString();
     EXPECT_TRUE(platform_.informations.empty());
+}
+
+// The title row and close button are made with the dialog's controls, not at start.
+TEST_F(SettingsDialogsTest, TitleRowComesWithTheControlsAndItsButtonClosesTheDialog) {
+    start();
+    for (const char* name : {"Form6", "Form7", "Form8"}) {
+        SCOPED_TRACE(name);
+        QWidget* top = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String(name))
+                top = w;
+        }
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->findChild<QLabel*>(QStringLiteral("TitleRow")), nullptr);
+
+        top->show();
+        const auto* title = top->findChild<QLabel*>(QStringLiteral("TitleRow"));
+        auto* close = top->findChild<QPushButton*>(QStringLiteral("CloseButton"));
+        ASSERT_TRUE(title && close);
+        EXPECT_EQ(title->text(), top->windowTitle());
+        EXPECT_EQ(title->geometry(), QRect(0, 0, top->width(), 26));
+        EXPECT_TRUE(title->isVisible() && close->isVisible());
+        const int clicks = platform_.clicks;
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(top->isVisible());
+        EXPECT_EQ(platform_.clicks, clicks + 1);
+    }
 }
 
 TEST_F(SettingsDialogsTest, WholeNumberFieldsStoreAtOnceAndRefuseWhatIsNotAWholeNumber) {
