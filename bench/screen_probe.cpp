@@ -4,6 +4,8 @@
 //   screen_probe launch QUIET_MS PROGRAM [ARGS...]
 //       starts PROGRAM and prints the microseconds from just before its exec to the last
 //       screen change before QUIET_MS milliseconds without any; then ends PROGRAM (SIGTERM).
+//       The pointer is first moved to the screen's bottom-right corner, so that wherever an
+//       earlier measurement left it, no control of the new window is drawn again as hovered.
 //   screen_probe click X Y QUIET_MS [--expect-map]
 //       moves the pointer to X,Y, waits until the screen is quiet, presses and releases the
 //       first button there, and prints the microseconds from the press to the last change
@@ -44,13 +46,17 @@ long long micros(Clock::time_point from, Clock::time_point to) {
 struct Screen {
     xcb_connection_t* c = nullptr;
     xcb_window_t root = 0;
+    uint16_t width = 0, height = 0;
     uint8_t damageEvent = 0;
 
     Screen() {
         c = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(c))
             fail("no X display (DISPLAY is not set or the server is not running)");
-        root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        root = screen->root;
+        width = screen->width_in_pixels;
+        height = screen->height_in_pixels;
         const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_damage_id);
         if (ext == nullptr || !ext->present)
             fail("the X server has no DAMAGE extension");
@@ -63,6 +69,12 @@ struct Screen {
         xcb_flush(c);
     }
     ~Screen() { xcb_disconnect(c); }
+
+    void movePointer(int x, int y) {
+        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
+                            static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
+        xcb_flush(c);
+    }
 
     // Reads what has arrived; true when something visible was drawn. Counts mapped windows.
     bool drain(int& maps) {
@@ -124,6 +136,7 @@ struct Screen {
 
 int launch(int quietMs, char** argv) {
     Screen screen;
+    screen.movePointer(screen.width - 1, screen.height - 1);
     int maps = 0;
     bool drawn = false;
     Clock::time_point idle = screen.waitQuiet(Clock::now(), 200, maps, drawn);  // settle
@@ -151,9 +164,7 @@ int launch(int quietMs, char** argv) {
 
 int click(int x, int y, int quietMs, bool expectMap) {
     Screen screen;
-    xcb_test_fake_input(screen.c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen.root,
-                        static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
-    xcb_flush(screen.c);
+    screen.movePointer(x, y);
     int maps = 0;
     bool drawn = false;
     screen.waitQuiet(Clock::now(), quietMs, maps, drawn);  // hover effects end first
