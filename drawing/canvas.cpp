@@ -34,9 +34,13 @@ void Canvas::setFont(const QString& family, int points, int escapement, bool bol
     bold_ = bold;
 }
 
+QRgb* Canvas::row(int y) {
+    return reinterpret_cast<QRgb*>(image_.scanLine(y));
+}
+
 void Canvas::plot(int x, int y, QRgb color) {
     if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
-        image_.setPixel(x, y, color);
+        row(y)[x] = opaque(color);
 }
 
 void Canvas::lineTo(int x, int y) {
@@ -62,11 +66,13 @@ void Canvas::lineTo(int x, int y) {
         const int limit = horizontal ? image_.width() : image_.height();
         const int lo = std::max(start < end ? start : end + 1, 0);
         const int hi = std::min(start < end ? end - 1 : start, limit - 1);
-        for (int v = lo; v <= hi; ++v) {
-            if (horizontal)
-                image_.setPixel(v, fixed, color);
-            else
-                image_.setPixel(fixed, v, color);
+        if (lo > hi)
+            return;
+        if (horizontal) {
+            std::fill(row(fixed) + lo, row(fixed) + hi + 1, opaque(color));
+        } else {
+            for (int v = lo; v <= hi; ++v)
+                row(v)[fixed] = opaque(color);
         }
         return;
     }
@@ -112,25 +118,25 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
 }
 
 void Canvas::fillRect(int left, int top, int right, int bottom) {
-    const QRgb color = brush_.rgb();
-    for (int y = std::max(top, 0); y < std::min(bottom, image_.height()); ++y) {
-        for (int x = std::max(left, 0); x < std::min(right, image_.width()); ++x)
-            image_.setPixel(x, y, color);
-    }
+    const int from = std::max(left, 0), to = std::min(right, image_.width());
+    if (from >= to)
+        return;
+    for (int y = std::max(top, 0); y < std::min(bottom, image_.height()); ++y)
+        std::fill(row(y) + from, row(y) + to, opaque(brush_.rgb()));
 }
 
 void Canvas::floodFill(int x, int y, const QColor& boundary) {
     const int w = image_.width(), h = image_.height();
     if (x < 0 || y < 0 || x >= w || y >= h)
         return;
-    const QRgb stop = boundary.rgb() | 0xFF000000u;
-    const QRgb fill = brush_.rgb() | 0xFF000000u;
+    const QRgb stop = opaque(boundary.rgb());
+    const QRgb fill = opaque(brush_.rgb());
     // Scan lines with one bit per pixel of bookkeeping: filling the whole outside of a large
     // plan costs a small fraction of the picture's own memory.
     std::vector<bool> seen(static_cast<std::size_t>(w) * h, false);
     const auto open = [&](int px, int py) {
         return !seen[static_cast<std::size_t>(py) * w + px] &&
-               (image_.pixel(px, py) | 0xFF000000u) != stop;
+               opaque(reinterpret_cast<const QRgb*>(image_.constScanLine(py))[px]) != stop;
     };
     std::vector<QPoint> stack{QPoint(x, y)};
     while (!stack.empty()) {
@@ -143,9 +149,10 @@ void Canvas::floodFill(int x, int y, const QColor& boundary) {
             --left;
         while (right + 1 < w && open(right + 1, p.y()))
             ++right;
+        QRgb* line = row(p.y());
         for (int px = left; px <= right; ++px) {
             seen[static_cast<std::size_t>(p.y()) * w + px] = true;
-            image_.setPixel(px, p.y(), fill);
+            line[px] = fill;
         }
         // One seed per run of open pixels in the rows above and below.
         for (const int ny : {p.y() - 1, p.y() + 1}) {

@@ -53,6 +53,9 @@ class Canvas {
     void alphaBlend(int x, int y, const QImage& picture, int opacity);
 
   private:
+    // Pixels are written straight into the rows; an RGB32 pixel keeps its alpha byte full.
+    static constexpr QRgb opaque(QRgb color) { return color | 0xFF000000u; }
+    QRgb* row(int y);
     void plot(int x, int y, QRgb color);
 
     QImage image_;
