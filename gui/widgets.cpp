@@ -153,6 +153,7 @@ GlowButton::GlowButton(const QString& caption, QColor top, QColor bottom, QWidge
 void GlowButton::setSingleColor(const QColor& color) {
     top_ = color;
     bottom_ = color;
+    looks_ = {};
     update();
 }
 
@@ -163,23 +164,43 @@ void GlowButton::mousePressEvent(QMouseEvent* event) {
 
 // Painted by hand rather than with a style sheet: style sheets make start-up noticeably slower.
 void GlowButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    const Face face{size(), devicePixelRatioF(), text(), icon().cacheKey(), iconSize(), font()};
+    if (!(face == face_)) {
+        face_ = face;
+        looks_ = {};
+    }
+    const bool down = isDown();
+    const bool highlighted = underMouse() || hasFocus();
+    const bool enabled = isEnabled();
+    QPixmap& look = looks_[(down ? 4 : 0) | (highlighted ? 2 : 0) | (enabled ? 1 : 0)];
+    if (look.isNull()) {
+        look = QPixmap(size() * face.pixelRatio);
+        look.setDevicePixelRatio(face.pixelRatio);
+        look.fill(Qt::transparent);
+        QPainter p(&look);
+        paintFace(p, down, highlighted, enabled);
+    }
+    QPainter(this).drawPixmap(0, 0, look);
+}
+
+void GlowButton::paintFace(QPainter& p, bool down, bool highlighted, bool enabled) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0.0, isDown() ? bottom_ : top_);
+    fill.setColorAt(0.0, down ? bottom_ : top_);
     fill.setColorAt(1.0, bottom_);
     p.setBrush(fill);
-    p.setPen(QPen(underMouse() || hasFocus() ? QColor(0x2B, 0x4C, 0x9A) : bottom_.darker(135), 1));
+    p.setPen(QPen(highlighted ? QColor(0x2B, 0x4C, 0x9A) : bottom_.darker(135), 1));
     p.drawRoundedRect(r, 6, 6);
     // A picture button shows its picture in the middle instead of a caption.
     if (!icon().isNull()) {
         const QSize size = iconSize();
         const QRect place(rect().center() - QPoint(size.width() / 2, size.height() / 2), size);
-        icon().paint(&p, place, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        icon().paint(&p, place, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
         return;
     }
-    p.setPen(isEnabled() ? QColor(0x10, 0x20, 0x4A) : QColor(0x80, 0x88, 0x99));
+    p.setFont(font());
+    p.setPen(enabled ? QColor(0x10, 0x20, 0x4A) : QColor(0x80, 0x88, 0x99));
     p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <array>
 
 namespace kvarvin {
 
@@ -101,8 +102,24 @@ class GlowButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // What a picture of the button depends on besides its state; a change drops the pictures.
+    struct Face {
+        QSize size;
+        qreal pixelRatio = 0;
+        QString text;
+        qint64 iconKey = 0;
+        QSize iconSize;
+        QFont font;
+        bool operator==(const Face&) const = default;
+    };
+    void paintFace(QPainter& p, bool down, bool highlighted, bool enabled) const;
+
     QColor top_;
     QColor bottom_;
+    // The button is drawn again on every press, release, hover and focus change; each look
+    // is painted once (anti-aliased outline, wrapped caption) and then only copied.
+    Face face_;
+    std::array<QPixmap, 8> looks_;
 };
 
 // Font size in pixels, weight and colour of a caption, without a style sheet.

@@ -1,0 +1,68 @@
+#include "gui/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kvarvin {
+namespace {
+
+QImage picture(QWidget& w) {
+    return w.grab().toImage();
+}
+
+// A button keeps the pictures of the looks it has shown; after each change it must look
+// exactly like a new button that went through the same changes, and a release must bring
+// back the picture from before the press.
+TEST(GlowButtonTest, LooksLikeANewButtonAfterEveryChange) {
+    const auto make = [] {
+        auto b = std::make_unique<GlowButton>(QStringLiteral("Итог"), QColor(0xF4, 0xFF, 0xF2),
+                                              QColor(0xA9, 0xE2, 0x9E));
+        b->resize(120, 30);
+        return b;
+    };
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    const std::vector<std::pair<const char*, std::function<void(GlowButton&)>>> changes = {
+        {"pressed", [](GlowButton& b) { b.setDown(true); }},
+        {"released", [](GlowButton& b) { b.setDown(false); }},
+        {"caption", [](GlowButton& b) { b.setText(QStringLiteral("Прибавить")); }},
+        {"colour", [](GlowButton& b) { b.setSingleColor(QColor(0xC0, 0x39, 0x2B)); }},
+        {"disabled", [](GlowButton& b) { b.setEnabled(false); }},
+        {"font",
+         [](GlowButton& b) {
+             QFont f = b.font();
+             f.setPixelSize(15);
+             f.setBold(true);
+             b.setFont(f);
+         }},
+        {"size", [](GlowButton& b) { b.resize(150, 40); }},
+        {"picture", [icon](GlowButton& b) { b.setIcon(QIcon(icon)); }},
+    };
+
+    auto button = make();
+    const QImage first = picture(*button);
+    QImage before = first;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(changes[i].first);
+        changes[i].second(*button);
+        auto twin = make();
+        for (std::size_t j = 0; j <= i; ++j)
+            changes[j].second(*twin);
+        const QImage now = picture(*button);
+        EXPECT_EQ(now, picture(*twin));
+        if (i == 1)
+            EXPECT_EQ(now, first);  // released, as before the press
+        else
+            EXPECT_NE(now, before);
+        before = now;
+    }
+}
+
+}  // namespace
+}  // namespace kvarvin
