@@ -1,31 +1,14 @@
 #include "gui/secondary_window.h"
 
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 
 #include "gui/platform_services.h"
 #include "gui/widgets.h"
 
 namespace kvarvin {
-namespace {
-
-// Qt hands its requests to the X server when the event loop next waits, so a window shown in
-// the middle of a handler would be mapped only after the handler's repaints of other windows
-// had been sent too. Sent at once, the server maps the window while the program paints.
-void sendWindowRequests() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // Other platforms may answer without an X connection of their own.
-    if (xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr)
-        xcb_flush(connection);
-}
-
-}  // namespace
 
 SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& title, QSize clientSize,
                                  PlatformServices& platform)
@@ -103,7 +86,6 @@ void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
     move(place);
     show();
     raise();
-    sendWindowRequests();
 }
 
 bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -12,7 +12,7 @@ packages=(
     desktop-file-utils dpkg-dev
     poppler-utils
     python3
-    libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
+    libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 missing=()
