@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -107,12 +108,16 @@ QRect SideTabSet::tabRect(int index) const {
     return QRect(0, 4 + index * (kTabHeight + 6), kTabWidth, kTabHeight);
 }
 
-void SideTabSet::paintEvent(QPaintEvent*) {
+void SideTabSet::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), background_);
+    p.fillRect(event->rect(), background_);
     for (int i = 0; i < count(); ++i) {
         const QRect r = tabRect(i).adjusted(2, 0, -2, 0);
+        // Everything of a tab lies inside its rectangle; a repaint of a strip of the set (a
+        // button overlapping its edge, say) draws only the tabs it touches.
+        if (!event->region().intersects(r))
+            continue;
         const bool active = i == current_;
         QPainterPath shape;
         shape.addRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);

@@ -64,5 +64,31 @@ TEST(GlowButtonTest, LooksLikeANewButtonAfterEveryChange) {
     }
 }
 
+// Strips of the tab set drawn on their own (a button over its edge, one tab, two tabs' gap)
+// must show what the whole set shows there.
+TEST(SideTabSetTest, AStripDrawsWhatTheWholeSetShowsThere) {
+    SideTabSet tabs({QStringLiteral("Приступая к работе..."), QStringLiteral("Гипсокартон помещение"),
+                     QStringLiteral("Гипсокартон потолок")});
+    tabs.resize(201, 289);
+    QPixmap tabPicture(48, 48);
+    tabPicture.fill(Qt::darkCyan);
+    tabs.setTabPicture(1, tabPicture);
+    tabs.selectTab(1);
+    const QImage whole = picture(tabs);
+    for (const QRect strip : {QRect(0, 283, 201, 6), tabs.tabRect(1), QRect(0, 50, 201, 12),
+                              QRect(100, 0, 20, 289)}) {
+        SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4")
+                         .arg(strip.x())
+                         .arg(strip.y())
+                         .arg(strip.width())
+                         .arg(strip.height())
+                         .toStdString());
+        QImage part(whole.size(), whole.format());
+        part.fill(Qt::magenta);
+        tabs.render(&part, strip.topLeft(), QRegion(strip));
+        EXPECT_EQ(part.copy(strip), whole.copy(strip));
+    }
+}
+
 }  // namespace
 }  // namespace kvarvin
