@@ -131,6 +131,8 @@ void TForm1::loadHiddenPages() {
 
 void TForm1::prepareFirstCalculation() {
     platform_.prepareClick();
+    for (GlowButton* button : findChildren<GlowButton*>())
+        button->paintLooksAhead();
     if (windows_.scheme != nullptr)
         windows_.scheme->prepare();
 }

@@ -212,6 +212,7 @@ void TForm3::prepare() {
     showScheme(sample);
     grab();
     showScheme(SchemeValues{});
+    AdvGlowButton1->paintLooksAhead();
 }
 
 void TForm3::FormActivate() {

@@ -169,23 +169,30 @@ void GlowButton::mousePressEvent(QMouseEvent* event) {
 
 // Painted by hand rather than with a style sheet: style sheets make start-up noticeably slower.
 void GlowButton::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, look(isDown(), underMouse() || hasFocus(), isEnabled()));
+}
+
+void GlowButton::paintLooksAhead() {
+    look(false, false, true);
+    look(false, true, true);
+    look(true, true, true);
+}
+
+const QPixmap& GlowButton::look(bool down, bool highlighted, bool enabled) {
     const Face face{size(), devicePixelRatioF(), text(), icon().cacheKey(), iconSize(), font()};
     if (!(face == face_)) {
         face_ = face;
         looks_ = {};
     }
-    const bool down = isDown();
-    const bool highlighted = underMouse() || hasFocus();
-    const bool enabled = isEnabled();
     QPixmap& look = looks_[(down ? 4 : 0) | (highlighted ? 2 : 0) | (enabled ? 1 : 0)];
-    if (look.isNull()) {
+    if (look.isNull() && !size().isEmpty()) {
         look = QPixmap(size() * face.pixelRatio);
         look.setDevicePixelRatio(face.pixelRatio);
         look.fill(Qt::transparent);
         QPainter p(&look);
         paintFace(p, down, highlighted, enabled);
     }
-    QPainter(this).drawPixmap(0, 0, look);
+    return look;
 }
 
 void GlowButton::paintFace(QPainter& p, bool down, bool highlighted, bool enabled) const {

@@ -93,6 +93,9 @@ class GlowButton : public QPushButton {
   public:
     GlowButton(const QString& caption, QColor top, QColor bottom, QWidget* parent = nullptr);
     void setSingleColor(const QColor& color);
+    // Paints the plain, the highlighted and the pressed look while nothing waits, so that the
+    // first press or focus change costs no more than the next.
+    void paintLooksAhead();
 
   signals:
     void mousePressed();
@@ -112,6 +115,8 @@ class GlowButton : public QPushButton {
         QFont font;
         bool operator==(const Face&) const = default;
     };
+    // The picture of a look, painted the first time it is asked for.
+    const QPixmap& look(bool down, bool highlighted, bool enabled);
     void paintFace(QPainter& p, bool down, bool highlighted, bool enabled) const;
 
     QColor top_;

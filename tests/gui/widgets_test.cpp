@@ -16,16 +16,18 @@ QImage picture(QWidget& w) {
     return w.grab().toImage();
 }
 
+std::unique_ptr<GlowButton> totalButton() {
+    auto b = std::make_unique<GlowButton>(QStringLiteral("Итог"), QColor(0xF4, 0xFF, 0xF2),
+                                          QColor(0xA9, 0xE2, 0x9E));
+    b->resize(120, 30);
+    return b;
+}
+
 // A button keeps the pictures of the looks it has shown; after each change it must look
 // exactly like a new button that went through the same changes, and a release must bring
 // back the picture from before the press.
 TEST(GlowButtonTest, LooksLikeANewButtonAfterEveryChange) {
-    const auto make = [] {
-        auto b = std::make_unique<GlowButton>(QStringLiteral("Итог"), QColor(0xF4, 0xFF, 0xF2),
-                                              QColor(0xA9, 0xE2, 0x9E));
-        b->resize(120, 30);
-        return b;
-    };
+    const auto make = totalButton;
     QPixmap icon(16, 16);
     icon.fill(Qt::red);
     const std::vector<std::pair<const char*, std::function<void(GlowButton&)>>> changes = {
@@ -62,6 +64,24 @@ TEST(GlowButtonTest, LooksLikeANewButtonAfterEveryChange) {
             EXPECT_NE(now, before);
         before = now;
     }
+}
+
+// The looks painted ahead are the ones a button paints when it first needs them.
+TEST(GlowButtonTest, LooksPaintedAheadAreTheOnesShownLater) {
+    auto ahead = totalButton();
+    ahead->paintLooksAhead();
+    auto later = totalButton();
+    for (auto* b : {ahead.get(), later.get()})
+        b->setAttribute(Qt::WA_UnderMouse);  // highlighted, as under the pointer
+    EXPECT_EQ(picture(*ahead), picture(*later));
+    ahead->setDown(true);
+    later->setDown(true);
+    EXPECT_EQ(picture(*ahead), picture(*later));
+    for (auto* b : {ahead.get(), later.get()}) {
+        b->setDown(false);
+        b->setAttribute(Qt::WA_UnderMouse, false);
+    }
+    EXPECT_EQ(picture(*ahead), picture(*later));
 }
 
 // Strips of the tab set drawn on their own (a button over its edge, one tab, two tabs' gap)
