@@ -69,7 +69,8 @@ void Canvas::lineTo(int x, int y) {
         if (lo > hi)
             return;
         if (horizontal) {
-            std::fill(row(fixed) + lo, row(fixed) + hi + 1, opaque(color));
+            QRgb* line = row(fixed);
+            std::fill(line + lo, line + hi + 1, opaque(color));
         } else {
             for (int v = lo; v <= hi; ++v)
                 row(v)[fixed] = opaque(color);
@@ -121,8 +122,11 @@ void Canvas::fillRect(int left, int top, int right, int bottom) {
     const int from = std::max(left, 0), to = std::min(right, image_.width());
     if (from >= to)
         return;
-    for (int y = std::max(top, 0); y < std::min(bottom, image_.height()); ++y)
-        std::fill(row(y) + from, row(y) + to, opaque(brush_.rgb()));
+    const QRgb color = opaque(brush_.rgb());
+    for (int y = std::max(top, 0); y < std::min(bottom, image_.height()); ++y) {
+        QRgb* line = row(y);
+        std::fill(line + from, line + to, color);
+    }
 }
 
 void Canvas::floodFill(int x, int y, const QColor& boundary) {

@@ -27,7 +27,6 @@ std::unique_ptr<GlowButton> totalButton() {
 // exactly like a new button that went through the same changes, and a release must bring
 // back the picture from before the press.
 TEST(GlowButtonTest, LooksLikeANewButtonAfterEveryChange) {
-    const auto make = totalButton;
     QPixmap icon(16, 16);
     icon.fill(Qt::red);
     const std::vector<std::pair<const char*, std::function<void(GlowButton&)>>> changes = {
@@ -47,13 +46,13 @@ TEST(GlowButtonTest, LooksLikeANewButtonAfterEveryChange) {
         {"picture", [icon](GlowButton& b) { b.setIcon(QIcon(icon)); }},
     };
 
-    auto button = make();
+    auto button = totalButton();
     const QImage first = picture(*button);
     QImage before = first;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         SCOPED_TRACE(changes[i].first);
         changes[i].second(*button);
-        auto twin = make();
+        auto twin = totalButton();
         for (std::size_t j = 0; j <= i; ++j)
             changes[j].second(*twin);
         const QImage now = picture(*button);
