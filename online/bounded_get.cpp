@@ -18,6 +18,10 @@ int statusOf(const QNetworkReply& reply) {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+bool isRedirect(int status) {
+    return status >= 300 && status < 400;
+}
+
 }  // namespace
 
 void BoundedGet::setContentRequestHeaders(QNetworkRequest& request) {
@@ -28,7 +32,7 @@ void BoundedGet::setContentRequestHeaders(QNetworkRequest& request) {
 
 BoundedGet::BoundedGet(QNetworkAccessManager& network, const QUrl& address, QIODevice& sink,
                        const FetchLimits& limits, QObject* parent)
-    : QObject(parent), sink_(sink), limits_(limits) {
+    : QObject(parent), network_(network), sink_(sink), limits_(limits) {
     connectTimer_.setSingleShot(true);
     transferTimer_.setSingleShot(true);
     connect(&connectTimer_, &QTimer::timeout, this, &BoundedGet::fail);
@@ -39,23 +43,27 @@ BoundedGet::BoundedGet(QNetworkAccessManager& network, const QUrl& address, QIOD
         QMetaObject::invokeMethod(this, &BoundedGet::fail, Qt::QueuedConnection);
         return;
     }
+    send(address);
+    transferTimer_.start(limits.transfer);
+}
+
+void BoundedGet::send(const QUrl& address) {
     QNetworkRequest request(address);
     setContentRequestHeaders(request);
+    // Each redirect gets a reply of its own: a reply that follows redirects itself may mix the
+    // redirect's headers (its Content-Length among them) into those of the final answer.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(limits.maxRedirects);
+                         QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
 
-    reply_ = network.get(request);
+    reply_ = network_.get(request);
     reply_->setReadBufferSize(kReadSlice);
     connect(reply_, &QNetworkReply::requestSent, &connectTimer_, &QTimer::stop);
     connect(reply_, &QNetworkReply::metaDataChanged, this, &BoundedGet::onMetaData);
     connect(reply_, &QNetworkReply::readyRead, this, &BoundedGet::onReadyRead);
-    connect(reply_, &QNetworkReply::redirected, this, &BoundedGet::onRedirected);
     connect(reply_, &QNetworkReply::finished, this, &BoundedGet::onFinished);
-    connectTimer_.start(limits.connect);
-    transferTimer_.start(limits.transfer);
+    connectTimer_.start(limits_.connect);  // each address may be another server
 }
 
 BoundedGet::~BoundedGet() {
@@ -69,8 +77,8 @@ BoundedGet::~BoundedGet() {
 
 void BoundedGet::onMetaData() {
     const int status = statusOf(*reply_);
-    if (status >= 300 && status < 400)
-        return;  // a redirect: its target is checked in onRedirected
+    if (isRedirect(status))
+        return;  // a redirect: followed once it has finished
     contentType_ = reply_->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
     if (status != kStatusOk || (length.isValid() && length.toLongLong() > limits_.maxBytes))
@@ -94,15 +102,16 @@ void BoundedGet::onReadyRead() {
     }
 }
 
-void BoundedGet::onRedirected(const QUrl& target) {
-    ++redirects_;
-    if (redirects_ > limits_.maxRedirects || !addresses::isWebAddress(target)) {
+void BoundedGet::follow() {
+    const QUrl target = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    const QUrl next = reply_->url().resolved(target);
+    if (target.isEmpty() || ++redirects_ > limits_.maxRedirects || !addresses::isWebAddress(next)) {
         fail();
         return;
     }
-    received_ = 0;
-    connectTimer_.start(limits_.connect);  // the new address may be another server
-    emit reply_->redirectAllowed();
+    reply_->disconnect(this);
+    reply_->deleteLater();
+    send(next);
 }
 
 void BoundedGet::onFinished() {
@@ -111,6 +120,10 @@ void BoundedGet::onFinished() {
     onReadyRead();
     if (done_)
         return;
+    if (isRedirect(statusOf(*reply_))) {
+        follow();
+        return;
+    }
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
     const bool complete = !length.isValid() || length.toLongLong() == received_;
     finish(reply_->error() == QNetworkReply::NoError && statusOf(*reply_) == kStatusOk && complete);

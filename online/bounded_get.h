@@ -46,13 +46,15 @@ class BoundedGet : public QObject {
     void finished(bool ok);
 
   private:
+    void send(const QUrl& address);
     void onMetaData();
     void onReadyRead();
-    void onRedirected(const QUrl& target);
+    void follow();
     void onFinished();
     void fail();
     void finish(bool ok);
 
+    QNetworkAccessManager& network_;
     QPointer<QNetworkReply> reply_;
     QIODevice& sink_;
     FetchLimits limits_;

@@ -84,8 +84,16 @@ TEST_F(ContentRefreshTest, FollowsAFewRedirectsWithinTheWeb) {
     server_.answer(kFolderPath + "sap.ini",
                    LocalHttpServer::redirect(server_.url("/moved/sap.ini").toEncoded()));
     server_.answer("/moved/sap.ini", LocalHttpServer::body("moved sap.ini"));
+    // As many hops as allowed, each Location written another way.
+    server_.answer(kFolderPath + "1.bmp", LocalHttpServer::redirect("../moved/1.bmp"));
+    server_.answer("/sap/moved/1.bmp", LocalHttpServer::redirect("/final/1.bmp"));
+    server_.answer("/final/1.bmp",
+                   LocalHttpServer::redirect(server_.url("/last/1.bmp").toEncoded()));
+    server_.answer("/last/1.bmp", LocalHttpServer::body("moved 1.bmp"));
     EXPECT_TRUE(refresh());
     EXPECT_EQ(file("sap.ini"), "moved sap.ini");
+    EXPECT_EQ(file("1.bmp"), "moved 1.bmp");
+    EXPECT_EQ(file("2.bmp"), newContent("2.bmp").toStdString());
 }
 
 // Whatever the server does with 1.bmp, that file keeps its old bytes, the files before it are
