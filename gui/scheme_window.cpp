@@ -1,5 +1,6 @@
 #include "gui/scheme_window.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -200,6 +201,10 @@ void TForm3::showScheme(const SchemeValues& s) {
 void TForm3::prepare() {
     ensureCreated();
     winId();
+    // The window's back buffer (shared memory with the X server) is made now, not at the
+    // first show.
+    if (QBackingStore* store = backingStore())
+        store->resize(size());
     // Laid out and drawn once off the screen with every letter and digit a value shows, so
     // that the first scheme costs no more than the next; then left empty as before.
     SchemeValues sample;
