@@ -27,8 +27,15 @@ pid=
 stop() { if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; fi; }
 trap 'stop; rm -rf "$program_folder"' EXIT
 
-# Starts a window and sets x and y to its top-left corner once it is shown.
+# Starts a window and sets x and y to its top-left corner once it is shown. A window of the
+# same size already on the screen (left by an earlier start, or someone's kvarvin) would be
+# found and clicked instead, so the benchmark waits a moment for it to go and then stops.
 start() {
+    for _ in $(seq 1 20); do "$probe" find 818 360 >/dev/null 2>&1 || break; sleep 0.05; done
+    if "$probe" find 818 360 >/dev/null 2>&1; then
+        echo "total_click: a window of 818 x 360 is already on the screen; close it first" >&2
+        exit 1
+    fi
     "$@" 2>"$XDG_RUNTIME_DIR/stderr" &
     pid=$!
     for _ in $(seq 1 200); do
