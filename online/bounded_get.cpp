@@ -68,10 +68,16 @@ void BoundedGet::send(const QUrl& address) {
 
 BoundedGet::~BoundedGet() {
     done_ = true;
+    dropReply();
+}
+
+// Nothing more of the reply reaches this request; a reply still under way stops.
+void BoundedGet::dropReply() {
     if (reply_) {
         reply_->disconnect(this);
         reply_->abort();
         reply_->deleteLater();
+        reply_ = nullptr;
     }
 }
 
@@ -109,8 +115,7 @@ void BoundedGet::follow() {
         fail();
         return;
     }
-    reply_->disconnect(this);
-    reply_->deleteLater();
+    dropReply();
     send(next);
 }
 
@@ -139,12 +144,7 @@ void BoundedGet::finish(bool ok) {
     done_ = true;
     connectTimer_.stop();
     transferTimer_.stop();
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-        reply_->deleteLater();
-        reply_ = nullptr;
-    }
+    dropReply();
     emit finished(ok);
 }
 

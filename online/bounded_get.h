@@ -50,6 +50,7 @@ class BoundedGet : public QObject {
     void onMetaData();
     void onReadyRead();
     void follow();
+    void dropReply();
     void onFinished();
     void fail();
     void finish(bool ok);
