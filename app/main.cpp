@@ -22,7 +22,10 @@ int main(int argc, char** argv) {
     if (!guard.acquired())
         return 0;
 
+    // The font configuration is read while the application connects to the display.
+    kvarvin::FontConfigurationAhead fonts;
     QApplication app(argc, argv);
+    fonts.finish();
     kvarvin::installFontSubstitutes();
     kvarvin::QtPlatformServices platform;
     // The pages the first screen does not show are built just after it is painted.

@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +44,23 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string& name) {
 SingleInstanceGuard::~SingleInstanceGuard() {
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+FontConfigurationAhead::FontConfigurationAhead() {
+    try {
+        reader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first text reads the configuration itself.
+    }
+}
+
+FontConfigurationAhead::~FontConfigurationAhead() {
+    finish();
+}
+
+void FontConfigurationAhead::finish() {
+    if (reader_.joinable())
+        reader_.join();
 }
 
 }  // namespace kvarvin

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "core/program_folders.h"
 
@@ -28,6 +29,24 @@ class SingleInstanceGuard {
   private:
     int fd_ = -1;
     bool refused_ = false;
+};
+
+// Reads the system's font configuration and its caches on a thread of its own, started before
+// the connection to the windowing system is made; the program's first line of text then does
+// not wait for them. Nothing else may use the font configuration until finish() has returned.
+// Without a thread the reading is simply left to the first text, as before.
+class FontConfigurationAhead {
+  public:
+    FontConfigurationAhead();
+    ~FontConfigurationAhead();
+    FontConfigurationAhead(const FontConfigurationAhead&) = delete;
+    FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
+
+    // Waits until the reading is done.
+    void finish();
+
+  private:
+    std::thread reader_;
 };
 
 }  // namespace kvarvin

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-tools-dev-tools qt6-qpa-plugins libpulse-dev
+    qt6-base-dev qt6-tools-dev-tools qt6-qpa-plugins libpulse-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
