@@ -34,7 +34,7 @@ class SingleInstanceGuard {
 // Reads the system's font configuration and its caches on a thread of its own, started before
 // the connection to the windowing system is made; the program's first line of text then does
 // not wait for them. Nothing else may use the font configuration until finish() has returned.
-// Without a thread the reading is simply left to the first text, as before.
+// Where no thread can be started, the first text reads them itself.
 class FontConfigurationAhead {
   public:
     FontConfigurationAhead();
