@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "core/work_ahead.h"
 #include "gui/program_windows.h"
 #include "gui/qt_platform_services.h"
 #include "gui/termination.h"
@@ -22,10 +23,11 @@ int main(int argc, char** argv) {
     if (!guard.acquired())
         return 0;
 
-    // The font configuration is read while the application connects to the display.
-    kvarvin::FontConfigurationAhead fonts;
+    // The font configuration is read while the application connects to the display, which
+    // uses no fonts; without a thread for it, the first text reads it.
+    kvarvin::WorkAhead fontConfiguration(kvarvin::readFontConfiguration);
     QApplication app(argc, argv);
-    fonts.finish();
+    fontConfiguration.wait();
     kvarvin::installFontSubstitutes();
     kvarvin::QtPlatformServices platform;
     // The pages the first screen does not show are built just after it is painted.

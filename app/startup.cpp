@@ -46,21 +46,8 @@ SingleInstanceGuard::~SingleInstanceGuard() {
         ::close(fd_);
 }
 
-FontConfigurationAhead::FontConfigurationAhead() {
-    try {
-        reader_ = std::thread([] { FcInit(); });
-    } catch (const std::system_error&) {
-        // No thread to spare: the first text reads the configuration itself.
-    }
-}
-
-FontConfigurationAhead::~FontConfigurationAhead() {
-    finish();
-}
-
-void FontConfigurationAhead::finish() {
-    if (reader_.joinable())
-        reader_.join();
+void readFontConfiguration() {
+    FcInit();
 }
 
 }  // namespace kvarvin

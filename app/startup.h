@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "core/program_folders.h"
 
@@ -31,22 +30,8 @@ class SingleInstanceGuard {
     bool refused_ = false;
 };
 
-// Reads the system's font configuration and its caches on a thread of its own, started before
-// the connection to the windowing system is made; the program's first line of text then does
-// not wait for them. Nothing else may use the font configuration until finish() has returned.
-// Where no thread can be started, the first text reads them itself.
-class FontConfigurationAhead {
-  public:
-    FontConfigurationAhead();
-    ~FontConfigurationAhead();
-    FontConfigurationAhead(const FontConfigurationAhead&) = delete;
-    FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
-
-    // Waits until the reading is done.
-    void finish();
-
-  private:
-    std::thread reader_;
-};
+// Reads the system's font configuration and its caches, which the first line of text the
+// program lays out needs. Nothing else may use the font configuration meanwhile.
+void readFontConfiguration();
 
 }  // namespace kvarvin
