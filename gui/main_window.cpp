@@ -46,6 +46,7 @@ TForm1::TForm1(const ProgramFolders& folders, PlatformServices& platform, PageBu
     state_.shippedFolder = folders.shipped;
     folderProblem_ = folders.problem;
     setObjectName(QStringLiteral("Form1"));
+    startPictures_ = std::make_unique<PicturesAhead>(startPicturePaths());
     createUi();
     connectControls();
     FormCreate();

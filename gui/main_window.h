@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "core/program_folders.h"
 #include "gui/program_state.h"
@@ -21,6 +23,7 @@ namespace kvarvin {
 
 class GlowButton;
 class PictureLabel;
+class PicturesAhead;
 class PlatformServices;
 class SecondaryWindow;
 class SideTabSet;
@@ -139,6 +142,8 @@ class TForm1 : public QWidget {
     void openSecondary(SecondaryWindow* window, QPoint offset);
     void openLink(const QString& address);
     QString programFile(const QString& name) const;
+    // The files of the pictures the first screen shows.
+    QStringList startPicturePaths() const;
 
     ProgramState state_;
     PlatformServices& platform_;
@@ -150,6 +155,8 @@ class TForm1 : public QWidget {
     std::string folderProblem_;  // told once the window is created
     bool terminating_ = false;
     bool firstPaintSeen_ = false;
+    // Read while the controls are built; handed over to them and let go by loadPictures().
+    std::unique_ptr<PicturesAhead> startPictures_;
 
   public:
     // Controls, named as the rest of the program and the tests know them.

@@ -281,23 +281,41 @@ void TForm1::createHiddenPages() {
     CheckBox1->setChecked(true);
 }
 
+namespace {
+
+// What the window shows at start: the frame, the title pictures, the first two tabs' pictures
+// and the estimate page's; the other pages' pictures follow with loadHiddenPages().
+constexpr struct {
+    PictureLabel* TForm1::*control;
+    const char* file;
+} kStartPictures[] = {
+    {&TForm1::Image16, "picture/title.png"},      {&TForm1::Image17, "picture/frame_right.png"},
+    {&TForm1::Image18, "picture/frame_left.png"}, {&TForm1::Image19, "picture/frame_bottom.png"},
+    {&TForm1::Image21, "picture/home.png"},       {&TForm1::Image28, "picture/telegram.png"},
+    {&TForm1::Image22, "picture/minimize.png"},   {&TForm1::Image20, "picture/close.png"},
+    {&TForm1::Image8, "picture/reset.png"},
+};
+constexpr const char* kStartTabPictures[] = {"picture/tab0.png", "picture/tab1.png"};
+
+}  // namespace
+
+QStringList TForm1::startPicturePaths() const {
+    QStringList paths;
+    for (const auto& entry : kStartPictures)
+        paths << programFile(QLatin1String(entry.file));
+    for (const char* file : kStartTabPictures)
+        paths << programFile(QLatin1String(file));
+    return paths;
+}
+
 void TForm1::loadPictures() {
-    // What the window shows at start: the frame, the title pictures, the tabs and the
-    // estimate page; the other pages' pictures follow with loadHiddenPages().
-    const struct {
-        PictureLabel* control;
-        const char* file;
-    } kPictures[] = {
-        {Image16, "picture/title.png"},      {Image17, "picture/frame_right.png"},
-        {Image18, "picture/frame_left.png"}, {Image19, "picture/frame_bottom.png"},
-        {Image21, "picture/home.png"},       {Image28, "picture/telegram.png"},
-        {Image22, "picture/minimize.png"},   {Image20, "picture/close.png"},
-        {Image8, "picture/reset.png"},
-    };
-    for (const auto& entry : kPictures)
-        entry.control->loadPicture(programFile(entry.file));
-    AdvOfficeTabSet->setTabPicture(0, readPicture(programFile(QStringLiteral("picture/tab0.png"))));
-    AdvOfficeTabSet->setTabPicture(1, readPicture(programFile(QStringLiteral("picture/tab1.png"))));
+    PicturesAhead& pictures = *startPictures_;
+    for (const auto& entry : kStartPictures)
+        (this->*entry.control)->showPicture(pictures.take(programFile(QLatin1String(entry.file))));
+    int tab = 0;
+    for (const char* file : kStartTabPictures)
+        AdvOfficeTabSet->setTabPicture(tab++, pictures.take(programFile(QLatin1String(file))));
+    startPictures_.reset();
     // The frame pictures sit under the title label and the link pictures.
     Image16->lower();
     Label32->raise();

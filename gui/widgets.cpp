@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
 namespace kvarvin {
 
@@ -39,18 +40,46 @@ PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
     setScaledContents(true);
 }
 
-QPixmap readPicture(const QString& path) {
+namespace {
+
+QImage readPictureImage(const QString& path) {
     const QFileInfo file(path);
     QImageReader reader(path, file.suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull() && file.exists())
         image = QImage(path);
-    return QPixmap::fromImage(std::move(image));
+    return image;
+}
+
+}  // namespace
+
+QPixmap readPicture(const QString& path) {
+    return QPixmap::fromImage(readPictureImage(path));
+}
+
+PicturesAhead::PicturesAhead(QStringList paths)
+    : paths_(std::move(paths)),
+      images_(static_cast<std::size_t>(paths_.size())),
+      // Images only: pixmaps belong to the thread that shows them.
+      reading_([this] {
+          for (qsizetype i = 0; i < paths_.size(); ++i)
+              images_[static_cast<std::size_t>(i)] = readPictureImage(paths_[i]);
+      }) {}
+
+QPixmap PicturesAhead::take(const QString& path) {
+    reading_.wait();
+    const qsizetype index = paths_.indexOf(path);
+    if (!reading_.started() || index < 0)
+        return readPicture(path);
+    return QPixmap::fromImage(std::move(images_[static_cast<std::size_t>(index)]));
 }
 
 bool PictureLabel::loadPicture(const QString& path) {
-    const QPixmap picture = readPicture(path);
+    return showPicture(readPicture(path));
+}
+
+bool PictureLabel::showPicture(const QPixmap& picture) {
     if (picture.isNull()) {
         clear();
         return false;

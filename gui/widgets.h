@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -8,6 +9,9 @@
 #include <QVector>
 #include <QWidget>
 #include <array>
+#include <vector>
+
+#include "core/work_ahead.h"
 
 namespace kvarvin {
 
@@ -32,6 +36,21 @@ QPixmap gradientStrip(QSize size, const QColor& from, const QColor& to);
 // format is recognised by its content. A null pixmap when the file cannot be read.
 QPixmap readPicture(const QString& path);
 
+// Picture files read ahead, each as readPicture() reads it, on a thread of their own while
+// the window builds its controls. take() waits for the reading and hands a picture over; a
+// path that was not read ahead (or a reading without a thread) is read on the spot.
+class PicturesAhead {
+  public:
+    explicit PicturesAhead(QStringList paths);
+
+    QPixmap take(const QString& path);
+
+  private:
+    const QStringList paths_;
+    std::vector<QImage> images_;
+    WorkAhead reading_;  // last: it fills the members above
+};
+
 // A picture control: shows an image file stretched to its size; a picture that does not load
 // leaves the control empty. When made clickable it shows the hand cursor and reports clicks.
 class PictureLabel : public QLabel {
@@ -40,6 +59,8 @@ class PictureLabel : public QLabel {
     explicit PictureLabel(QWidget* parent = nullptr);
     // Returns false (and shows nothing) when the file cannot be read.
     bool loadPicture(const QString& path);
+    // The same for a picture read already.
+    bool showPicture(const QPixmap& picture);
     void setClickable(const QString& hint);
 
   signals:

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -106,6 +107,32 @@ TEST(SideTabSetTest, AStripDrawsWhatTheWholeSetShowsThere) {
         part.fill(Qt::magenta);
         tabs.render(&part, strip.topLeft(), QRegion(strip));
         EXPECT_EQ(part.copy(strip), whole.copy(strip));
+    }
+}
+
+// Pictures read ahead are the ones readPicture() gives, each for its own path: a PNG, a file
+// whose ending does not tell its format, a missing file, and one that was not read ahead.
+TEST(PicturesAheadTest, HandsOverWhatReadPictureReads) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto save = [&dir](const char* name, Qt::GlobalColor color) {
+        QImage image(5, 4, QImage::Format_ARGB32);
+        image.fill(color);
+        const QString path = dir.filePath(QLatin1String(name));
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    };
+    const QString png = save("red.png", Qt::red);
+    const QString unnamed = save("green.dat", Qt::green);
+    const QString later = save("blue.png", Qt::blue);
+    const QString missing = dir.filePath(QStringLiteral("none.png"));
+
+    PicturesAhead ahead({png, unnamed, missing});
+    for (const QString& path : {unnamed, png, later, missing}) {
+        const QImage expected = readPicture(path).toImage();
+        const QImage got = ahead.take(path).toImage();
+        EXPECT_EQ(got.isNull(), path == missing) << path.toStdString();
+        EXPECT_EQ(got, expected) << path.toStdString();
     }
 }
 
