@@ -19,13 +19,21 @@ probe=$build/bin/screen_probe
 # The program runs from a copy of its folder whose settings hide the drawing window
 # ("чертеж"), so that a click shows the result page and the scheme window, as the yardstick
 # shows its text box (and the drawing window would cover the scheme window's close button).
-program_folder=$(mktemp -d)
-cp -a "$build/bin/." "$program_folder/"
-sed -i "11s/^1/0/" "$program_folder/kvarvin.ini"
+# A baseline runs from a copy of its own folder with the same setting.
+folder_copy() {
+    local copy
+    copy=$(mktemp -d)
+    cp -a "$1/." "$copy/"
+    sed -i "11s/^1/0/" "$copy/kvarvin.ini"
+    echo "$copy"
+}
+program_folder=$(folder_copy "$build/bin")
+baseline_folder=
+[ -n "${BASELINE:-}" ] && baseline_folder=$(folder_copy "$(dirname "$BASELINE")")
 
 pid=
 stop() { if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; fi; }
-trap 'stop; rm -rf "$program_folder"' EXIT
+trap 'stop; rm -rf "$program_folder" ${baseline_folder:+"$baseline_folder"}' EXIT
 
 # Starts a window and sets x and y to its top-left corner once it is shown. A window of the
 # same size already on the screen (left by an earlier start, or someone's kvarvin) would be
@@ -79,7 +87,7 @@ for run in $(seq 0 "$runs"); do  # run 0 warms the file cache and is not counted
     [ "$run" -gt 0 ] && yard_first+=("$first") && yard_second+=("$second")
 
     if [ -n "${BASELINE:-}" ]; then
-        measure_program "$BASELINE"
+        measure_program "$baseline_folder/$(basename "$BASELINE")"
         [ "$run" -gt 0 ] && base_first+=("$first") && base_second+=("$second")
     fi
 done
