@@ -134,8 +134,10 @@ void TForm1::prepareFirstCalculation() {
     platform_.prepareClick();
     for (GlowButton* button : findChildren<GlowButton*>())
         button->paintLooksAhead();
-    if (windows_.scheme != nullptr)
+    if (windows_.scheme != nullptr) {
         windows_.scheme->prepare();
+        windows_.scheme->placeHiddenBeside(*this, window_places::kSchemeWindow);
+    }
 }
 
 void TForm1::applySettingsToControls() {

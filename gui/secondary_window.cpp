@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "gui/platform_services.h"
@@ -72,7 +73,7 @@ void SecondaryWindow::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
+QPoint SecondaryWindow::placeBeside(const QWidget& anchor, QPoint offset) const {
     QPoint place = anchor.pos() + offset;
     // A window that would open partly off the screen is moved just inside it, so that its own
     // title, the only handle to drag it by, can be reached.
@@ -83,9 +84,21 @@ void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
         place.setY(
             std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
     }
-    move(place);
+    return place;
+}
+
+void SecondaryWindow::showBeside(const QWidget& anchor, QPoint offset) {
+    move(placeBeside(anchor, offset));
     show();
     raise();
+}
+
+void SecondaryWindow::placeHiddenBeside(const QWidget& anchor, QPoint offset) {
+    if (isVisible())
+        return;
+    move(placeBeside(anchor, offset));
+    if (QWindow* native = windowHandle())
+        native->setGeometry(geometry());
 }
 
 bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {

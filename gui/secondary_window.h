@@ -22,6 +22,10 @@ class SecondaryWindow : public QWidget {
     // Places the window at `offset` from the top-left corner of `anchor` and shows it,
     // without making it modal.
     void showBeside(const QWidget& anchor, QPoint offset);
+    // Puts the hidden window, its native window too, where showBeside() would show it now.
+    // Qt moves a hidden native window only as it shows it, and the server's answer to that
+    // move costs the showing several round trips; placed ahead, the window shows unmoved.
+    void placeHiddenBeside(const QWidget& anchor, QPoint offset);
 
     // A window's controls are built the first time it is shown or used, which keeps them out
     // of the program's start-up; the window itself exists from the start.
@@ -40,6 +44,7 @@ class SecondaryWindow : public QWidget {
 
   private:
     void createTitleRow();
+    QPoint placeBeside(const QWidget& anchor, QPoint offset) const;
 
     PlatformServices& platform_;
     WindowDrag drag_;

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
@@ -306,6 +307,31 @@ TEST_F(MainWindowTest, GetsTheFirstCalculationReadyOnceTheWindowIsPainted) {
     QTest::qWait(10);
     EXPECT_EQ(platform_.clickPreparations, 1);
     EXPECT_EQ(platform_.clicks, 0);
+}
+
+// Got ready, the scheme window waits hidden, its native window included, where "Итог" will
+// show it, and still follows the main window when that has moved since.
+TEST_F(MainWindowTest, TheSchemeWindowWaitsWhereItWillShow) {
+    TForm1& w = start();
+    w.move(20, 50);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(platform_.clickPreparations, 1);
+    QWidget* scheme = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("Form3"))
+            scheme = top;
+    }
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_FALSE(scheme->isVisible());
+    ASSERT_NE(scheme->windowHandle(), nullptr);
+    EXPECT_EQ(scheme->windowHandle()->geometry(), QRect(QPoint(228, 59), scheme->size()));
+
+    w.move(40, 70);
+    w.AdvGlowButton6->click();
+    ASSERT_TRUE(scheme->isVisible());
+    EXPECT_EQ(scheme->pos(), QPoint(248, 79));
+    EXPECT_EQ(scheme->windowHandle()->geometry().topLeft(), QPoint(248, 79));
 }
 
 TEST_F(MainWindowTest, PicturesOpenWindowsBesideTheMainWindowAndLinks) {
