@@ -202,9 +202,17 @@ void TForm3::prepare() {
     ensureCreated();
     winId();
     // The window's back buffer (shared memory with the X server) is made now, not at the
-    // first show.
-    if (QBackingStore* store = backingStore())
+    // first show, and written through once, so that the system hands over its pages now
+    // rather than during the first paint. The first show paints the whole window again.
+    if (QBackingStore* store = backingStore()) {
         store->resize(size());
+        store->beginPaint(QRegion(rect()));
+        if (QPaintDevice* buffer = store->paintDevice()) {
+            QPainter painter(buffer);
+            painter.fillRect(rect(), palette().window());
+        }
+        store->endPaint();
+    }
     // Laid out and drawn once off the screen with every letter and digit a value shows, so
     // that the first scheme costs no more than the next; then left empty as before.
     SchemeValues sample;
