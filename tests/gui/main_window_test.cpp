@@ -53,6 +53,15 @@ class MainWindowTest : public ::testing::Test {
     std::unique_ptr<ProgramWindows> windows_;
 };
 
+// A top-level window of the program by its name; null when there is none.
+QWidget* topLevel(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(name))
+            return top;
+    }
+    return nullptr;
+}
+
 // Replaces a field's text the way typing does: the field is emptied, then the new text
 // arrives (key by key where it is plain ASCII, which the test key tables cover).
 void typeInto(QLineEdit* edit, const QString& text) {
@@ -120,12 +129,9 @@ TEST_F(MainWindowTest, StartsWithTheDesignedWindowAndValues) {
 
     // The secondary windows exist, hidden, under their names.
     for (const char* name : {"Form2", "Form3", "Form4", "Form6", "Form7", "Form8", "Form9"}) {
-        const auto all = QApplication::topLevelWidgets();
-        const auto it = std::find_if(all.begin(), all.end(), [&](QWidget* x) {
-            return x->objectName() == QLatin1String(name);
-        });
-        ASSERT_NE(it, all.end()) << name;
-        EXPECT_FALSE((*it)->isVisible()) << name;
+        const QWidget* window = topLevel(name);
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_FALSE(window->isVisible()) << name;
     }
 }
 
@@ -287,11 +293,7 @@ TEST_F(MainWindowTest, GetsTheFirstCalculationReadyOnceTheWindowIsPainted) {
     TForm1& w = start();
     QCoreApplication::processEvents();
     EXPECT_EQ(platform_.clickPreparations, 0);
-    QWidget* scheme = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QStringLiteral("Form3"))
-            scheme = top;
-    }
+    QWidget* scheme = topLevel("Form3");
     ASSERT_NE(scheme, nullptr);
     EXPECT_EQ(scheme->findChild<QWidget*>(QStringLiteral("Image1")), nullptr);
 
@@ -317,11 +319,7 @@ TEST_F(MainWindowTest, TheSchemeWindowWaitsWhereItWillShow) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTRY_COMPARE(platform_.clickPreparations, 1);
-    QWidget* scheme = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QStringLiteral("Form3"))
-            scheme = top;
-    }
+    QWidget* scheme = topLevel("Form3");
     ASSERT_NE(scheme, nullptr);
     EXPECT_FALSE(scheme->isVisible());
     ASSERT_NE(scheme->windowHandle(), nullptr);
@@ -350,11 +348,7 @@ TEST_F(MainWindowTest, PicturesOpenWindowsBesideTheMainWindowAndLinks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         QTest::mouseClick(c.opener, Qt::LeftButton);
-        QWidget* window = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String(c.window))
-                window = top;
-        }
+        QWidget* window = topLevel(c.window);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->pos(), c.place);
@@ -369,11 +363,7 @@ TEST_F(MainWindowTest, PicturesOpenWindowsBesideTheMainWindowAndLinks) {
     const QRect screen = w.screen()->availableGeometry();
     w.move(screen.right() - 100, screen.bottom() - 50);
     QTest::mouseClick(w.Image25, Qt::LeftButton);
-    QWidget* prices = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("Form2"))
-            prices = top;
-    }
+    QWidget* prices = topLevel("Form2");
     ASSERT_NE(prices, nullptr);
     EXPECT_TRUE(screen.contains(prices->frameGeometry()));
     prices->hide();
